@@ -20,11 +20,16 @@ void configureApplication(QApplication& a)
     forms::setApplicationTitle(QStringLiteral("全国会计从业资格无纸化考试练习系统"));
 }
 
+void showStartWindow()
+{
+    forms::form<shell::MainMenu>().show();
+}
+
 int run(int argc, char** argv, const std::function<void()>& onShown)
 {
     QApplication a(argc, argv);
     configureApplication(a);
-    forms::form<shell::MainMenu>().show();
+    showStartWindow();
     if (onShown)
         QTimer::singleShot(0, &a, onShown);
     return a.exec();
