@@ -1,6 +1,10 @@
 #include "app/application.h"
 
 #include "shell/form59_main_menu.h"
+#include "shell/form65_practice_subject_chooser.h"
+#include "study/study_window.h"
+
+#include "forms/named.h"
 
 #include "forms/services.h"
 
@@ -10,8 +14,18 @@
 
 namespace app {
 
+void registerWindows()
+{
+    forms::registerForm<shell::Form59>(QStringLiteral("Form59"));
+    forms::registerForm<shell::Form65>(QStringLiteral("Form65"));
+    forms::registerForm<study::Form2>(QStringLiteral("Form2"));
+    forms::registerForm<study::Form66>(QStringLiteral("Form66"));
+    forms::registerForm<study::Form88>(QStringLiteral("Form88"));
+}
+
 void configureApplication(QApplication& a)
 {
+    registerWindows();
     a.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     a.setApplicationName(QStringLiteral("kjcy-practice"));
     a.setFont(forms::toQFont(QStringLiteral("宋体"), 9, false, false, false));

@@ -6,6 +6,9 @@ class QApplication;
 
 namespace app {
 
+// Makes every window reachable by its name.
+void registerWindows();
+
 // Sets up the toolkit the way every window expects it (style, fonts,
 // application title). Tests and benchmarks use the same set-up.
 void configureApplication(QApplication& a);

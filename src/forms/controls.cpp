@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 
 #include <algorithm>
@@ -138,6 +140,55 @@ void Forwarding<Base>::focusOutEvent(QFocusEvent* e)
 {
     Base::focusOutEvent(e);
     m_control.raiseLostFocus();
+}
+
+void paintChoice(QAbstractButton& b, bool radio)
+{
+    QPainter p(&b);
+    QStyleOptionButton opt;
+    opt.initFrom(&b);
+    opt.state |= b.isChecked() ? QStyle::State_On : QStyle::State_Off;
+    if (b.isDown())
+        opt.state |= QStyle::State_Sunken;
+    const QStyle* st = b.style();
+    const int w = st->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &opt, &b);
+    const int h = st->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, &opt, &b);
+    if (b.autoFillBackground())
+        p.fillRect(b.rect(), b.palette().color(QPalette::Window));
+    opt.rect = QRect(1, (b.height() - h) / 2, w, h);
+    st->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &opt, &p, &b);
+    const QRect text = b.rect().adjusted(w + 5, 0, 0, 0);
+    p.setPen(b.palette().color(b.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.setFont(b.font());
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, b.text());
+    if (b.hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(&b);
+        focus.rect = p.boundingRect(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, b.text()).adjusted(-1, 0, 1, 0);
+        st->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, &b);
+    }
+}
+
+void FrameWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    const QFontMetrics fm(font());
+    const int top = m_title.isEmpty() ? 0 : fm.height() / 2;
+    if (m_border) {
+        // An etched rectangle: a dark line with a light one inside it.
+        const QRect r = rect().adjusted(0, top, -2, -2);
+        p.setPen(QColor(160, 160, 160));
+        p.drawRect(r);
+        p.setPen(QColor(255, 255, 255));
+        p.drawRect(r.translated(1, 1));
+    }
+    if (!m_title.isEmpty()) {
+        const QRect t(7, 0, fm.horizontalAdvance(m_title) + 4, fm.height());
+        p.fillRect(t, palette().color(QPalette::Window));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(t, Qt::AlignCenter, m_title);
+    }
 }
 
 void ClickArea::mousePressEvent(QMouseEvent* e)
@@ -974,18 +1025,19 @@ void ComboBox::applyColors() { Control::applyColors(); }
 
 // ---- Frame ------------------------------------------------------------------
 
-Frame::Frame(Form& form, const ControlSpec& spec) : Control(form, spec), m_caption(spec.captionText), m_border(spec.border)
+Frame::Frame(Form& form, const ControlSpec& spec)
+    : Control(form, spec), m_caption(spec.captionText), m_border(spec.isBorderless ? 0 : 1)
 {
     auto* w = new FrameWidget(*this, parentWidget());
     w->setTitle(m_caption);
-    w->setFlat(false);
+    w->setBorder(m_border != 0);
     attach(w);
 }
 
 void Frame::setCaption(const QString& c)
 {
     m_caption = c;
-    if (auto* w = static_cast<QGroupBox*>(m_widget.data()))
+    if (auto* w = static_cast<FrameWidget*>(m_widget.data()))
         w->setTitle(c);
 }
 

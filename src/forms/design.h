@@ -34,6 +34,7 @@ struct ControlSpec {
     bool isGraphical = false, isVisible = true, isEnabled = true, isTransparent = false;
     bool isMultiLine = false, isLocked = false, isStretch = false, isAutoSize = false, isHandCursor = false;
     bool isWordWrap = true;
+    bool isBorderless = false; // frames have a border unless told otherwise
     int tabIdx = -1;
     Align align = Align::Left;
     int border = 0; // labels, text boxes, frames: 0 none, 1 fixed single; shapes and lines: width in pixels
@@ -75,7 +76,8 @@ struct ControlSpec {
     ControlSpec& handCursor() { isHandCursor = true; return *this; }
     ControlSpec& tabIndex(int i) { tabIdx = i; return *this; }
     ControlSpec& alignment(Align a) { align = a; return *this; }
-    ControlSpec& borderStyle(int b) { border = b; return *this; }
+    ControlSpec& borderStyle(int b) { border = b; isBorderless = b == 0; return *this; }
+    ControlSpec& noBorder() { isBorderless = true; return *this; }
     ControlSpec& passwordChar(QChar c) { password = c; return *this; }
     ControlSpec& maxLength(int n) { maxLen = n; return *this; }
     ControlSpec& value(int v) { initialValue = v; return *this; }

@@ -67,6 +67,10 @@ public:
     using Forwarding::Forwarding;
 };
 
+// Option and check boxes paint their caption wrapped within their width, as
+// the classic toolkit does, and take clicks anywhere on their area.
+void paintChoice(QAbstractButton& b, bool radio);
+
 class RadioWidget : public Forwarding<QRadioButton> {
 public:
     using Forwarding::Forwarding;
@@ -75,11 +79,17 @@ protected:
     // Exclusivity is the control's business, so the group may be all off;
     // a click never takes a selected option off.
     void nextCheckState() override { this->setChecked(true); }
+    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
+    void paintEvent(QPaintEvent*) override { paintChoice(*this, true); }
 };
 
 class CheckWidget : public Forwarding<QCheckBox> {
 public:
     using Forwarding::Forwarding;
+
+protected:
+    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
+    void paintEvent(QPaintEvent*) override { paintChoice(*this, false); }
 };
 
 class LineEditWidget : public Forwarding<QLineEdit> {
@@ -102,9 +112,29 @@ public:
     using Forwarding::Forwarding;
 };
 
-class FrameWidget : public Forwarding<QGroupBox> {
+// A frame: its back colour, an etched border and the caption set into the
+// top edge. Children are placed from its top left corner and clipped to it.
+class FrameWidget : public Forwarding<QWidget> {
 public:
     using Forwarding::Forwarding;
+    void setTitle(const QString& t)
+    {
+        m_title = t;
+        update();
+    }
+    const QString& title() const { return m_title; }
+    void setBorder(bool b)
+    {
+        m_border = b;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_title;
+    bool m_border = true;
 };
 
 } // namespace forms

@@ -1,6 +1,7 @@
 #include "shell/form59_main_menu.h"
 
 #include "shell/settings.h"
+#include "study/study_window.h"
 
 #include "forms/services.h"
 
@@ -60,9 +61,15 @@ Form59::Form59()
     Label5.onClick([this] { Label5_Click(); });
 }
 
-// The activities open windows that later parts of the program provide; until
-// then their buttons do nothing.
-void Form59::Command1_Click() {}
+void Form59::Command1_Click()
+{
+    form<study::Form66>().show();
+    hide();
+    unload();
+}
+
+// The activities below open windows that later parts of the program
+// provide; until then their buttons do nothing.
 void Form59::Command2_Click() {}
 void Form59::Command4_Click() {}
 void Form59::Command5_Click() {}

@@ -1,0 +1,10 @@
+#include "study/outlines.h"
+
+namespace study {
+
+QString keyPointOutline(core::ExamSubject, int, int)
+{
+    return {};
+}
+
+} // namespace study
