@@ -1,0 +1,88 @@
+#pragma once
+
+// The harness of the content tables. A table file under tests/content/tables/
+// (named *_test.cpp so the test build picks it up) declares its rows and hands
+// them to KJ_CONTENT_ROWS:
+//
+//     #include "content/rows.h"
+//     using namespace content_rows;
+//     const std::vector<PracticeRow> kRows = {
+//         {.subject = FinancialRegulations, .type = SingleChoice, .chapter = 2, .section = 4, .count = 5,
+//          .keys = {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 2}}},
+//     };
+//     KJ_CONTENT_ROWS(FinancialRegulationsSingleChoice, PracticeRowTest, kRows)
+//
+// Each row becomes one test named after its document; every shipped document
+// must be described by some row.
+
+#include "content/validation.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace content_rows {
+
+using namespace content;
+using namespace content::validation;
+using enum content::Subject;
+using enum content::QuestionType;
+
+// The documents the enrolled rows describe, for the coverage test.
+QStringList& enrolledPaths();
+
+template <class Row> bool enrol(const std::vector<Row>& rows)
+{
+    for (const Row& r : rows)
+        enrolledPaths() << pathOf(r);
+    return true;
+}
+
+// "practice/FinancialRegulations/SingleChoice/2-4.json" becomes
+// "practice_FinancialRegulations_SingleChoice_2_4".
+std::string testName(const QString& path);
+
+template <class Row> std::string rowName(const Row& r) { return testName(pathOf(r)); }
+std::string rowName(const CrossRepeat& r);
+
+// Shows a row's findings, one per line, when it fails.
+::testing::AssertionResult holds(const QStringList& findings);
+
+class PracticeRowTest : public ::testing::TestWithParam<PracticeRow> {};
+class CrossRepeatTest : public ::testing::TestWithParam<CrossRepeat> {};
+class CalculationRowTest : public ::testing::TestWithParam<CalculationRow> {};
+class PaperRowTest : public ::testing::TestWithParam<PaperRow> {};
+class UnitRowTest : public ::testing::TestWithParam<UnitRow> {};
+class OutlineRowTest : public ::testing::TestWithParam<OutlineRow> {};
+class SyllabusRowTest : public ::testing::TestWithParam<SyllabusRow> {};
+
+} // namespace content_rows
+
+// gtest prints a failing parameter; a row prints as its document.
+namespace content::validation {
+inline void PrintTo(const PracticeRow& r, std::ostream* os) { *os << pathOf(r).toStdString(); }
+inline void PrintTo(const CalculationRow& r, std::ostream* os) { *os << pathOf(r).toStdString(); }
+inline void PrintTo(const PaperRow& r, std::ostream* os) { *os << pathOf(r).toStdString(); }
+inline void PrintTo(const UnitRow& r, std::ostream* os) { *os << pathOf(r).toStdString(); }
+inline void PrintTo(const OutlineRow& r, std::ostream* os) { *os << pathOf(r).toStdString(); }
+inline void PrintTo(const SyllabusRow& r, std::ostream* os) { *os << pathOf(r).toStdString(); }
+inline void PrintTo(const CrossRepeat& r, std::ostream* os) { *os << content_rows::rowName(r); }
+} // namespace content::validation
+
+// Expands inside content_rows: gtest matches an instantiation to its TEST_P
+// by the fixture's name as written.
+#define KJ_CONTENT_ROWS(Name, Fixture, rows)                                                    \
+    namespace content_rows {                                                                    \
+    [[maybe_unused]] static const bool kj_enrolled_##Name = enrol(rows);                        \
+    INSTANTIATE_TEST_SUITE_P(Name, Fixture, ::testing::ValuesIn(rows),                          \
+                             [](const auto& info) { return rowName(info.param); });            \
+    }
+
+// Cross-set repeats describe no document of their own, so they are not enrolled.
+#define KJ_CONTENT_CROSS_ROWS(Name, rows)                                                       \
+    namespace content_rows {                                                                    \
+    INSTANTIATE_TEST_SUITE_P(Name, CrossRepeatTest, ::testing::ValuesIn(rows),                  \
+                             [](const auto& info) { return rowName(info.param); });            \
+    }
