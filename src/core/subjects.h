@@ -1,8 +1,10 @@
 #pragma once
 
+#include "content/content.h"
+
 namespace core {
 
 // The three subjects, in the order every chooser and table uses.
-enum class ExamSubject { AccountingBasics = 0, FinancialRegulations = 1, ComputerizedAccounting = 2 };
+using ExamSubject = content::Subject;
 
 } // namespace core

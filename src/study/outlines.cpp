@@ -2,9 +2,10 @@
 
 namespace study {
 
-QString keyPointOutline(core::ExamSubject, int, int)
+QString keyPointOutline(core::ExamSubject subject, int chapter, int section)
 {
-    return {};
+    const content::Outline* o = content::outline(subject, chapter, section);
+    return o ? o->text : QString();
 }
 
 } // namespace study

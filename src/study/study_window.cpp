@@ -21,6 +21,19 @@ const FontSpec kKai12{"楷体_GB2312", 12};
 
 ControlSpec& place(ControlSpec& c, const Rect& r) { return c.at(r.left, r.top, r.width, r.height); }
 
+const QList<content::Catalogue::Chapter> kNoChapters;
+
+} // namespace
+
+// The chapter and section names, from the content catalogue.
+const QList<content::Catalogue::Chapter>& chaptersOf(core::ExamSubject s)
+{
+    const content::Catalogue* c = content::catalogue();
+    return c ? c->of(s) : kNoChapters;
+}
+
+namespace {
+
 } // namespace
 
 FormDesign StudyWindow::design(const StudyWindowSpec& s)
@@ -39,13 +52,14 @@ FormDesign StudyWindow::design(const StudyWindowSpec& s)
     place(d.frame("Frame4"), s.frame4).font(kSong12);
     // The chapter options stack top to bottom in index order inside Frame3;
     // long chapter names wrap onto a second line.
-    const int n = static_cast<int>(s.chapters.size());
+    const auto& chapters = chaptersOf(s.subject);
+    const int n = static_cast<int>(chapters.size());
     const int step = std::min(600, (s.frame3.height - 360) / std::max(1, n));
     for (int k = 1; k <= n; ++k)
         d.option("Optton", k)
             .in("Frame3")
             .at(120, 240 + (k - 1) * step, s.frame3.width - 200, step - 40)
-            .caption(s.chapters[static_cast<std::size_t>(k - 1)].name)
+            .caption(chapters[k - 1].name)
             .font(kSong9Bold);
     d.listBox("List1").in("Frame5").at(120, 240, 2895, 4920);
     place(d.textBox("Text1"), s.text1).in("Frame1").multiLine(ScrollBars::Vertical).locked().font(kKai12);
@@ -85,8 +99,9 @@ void StudyWindow::Optton_Click(int)
     Text1.setText(QString());
     // The handler looks the chapter up from the options, not its index.
     const int k = chapter();
-    if (k >= 1 && k <= static_cast<int>(m_spec.chapters.size())) {
-        for (const QString& section : m_spec.chapters[static_cast<std::size_t>(k - 1)].sections)
+    const auto& chapters = chaptersOf(m_spec.subject);
+    if (k >= 1 && k <= static_cast<int>(chapters.size())) {
+        for (const QString& section : chapters[k - 1].sections)
             List1.addItem(section);
         List1.setListIndex(0);
     }
@@ -120,7 +135,7 @@ void StudyWindow::Command1_Click()
     if (auto* l = controlOf<Label>(practice, QStringLiteral("Label2")))
         l->setCaption(m_spec.subjectText);
     if (auto* l = controlOf<Label>(practice, QStringLiteral("Label5")))
-        l->setCaption(m_spec.chapters[static_cast<std::size_t>(k - 1)].name);
+        l->setCaption(chaptersOf(m_spec.subject)[k - 1].name);
     if (auto* l = controlOf<Label>(practice, QStringLiteral("Label7")))
         l->setCaption(practiceSectionName(m_spec.subject, k, j, List1.list(j)));
     hide();
@@ -159,20 +174,6 @@ const StudyWindowSpec& accountingBasicsStudy()
         {6120, 120, 5415, 4935}, {120, 360, 5175, 4455}, {6120, 5040, 5415, 855},
         {1200, 240, 3255, 495}, {10800, 6000, 615, 375},
         0x8080FF,
-        {
-            {"总论", {"会计的概念与目标", "会计的职能与方法", "会计基本假设与会计基础", "会计信息的使用者及其质量要求", "会计准则体系"}},
-            {"会计要素与会计等式", {"会计要素", "会计等式"}},
-            {"会计科目与账户", {"会计科目", "账户"}},
-            {"会计记账方法", {"会计记账方法的种类", "借贷记账法"}},
-            {"借贷记账法下主要经济业务的账务处理",
-             {"企业的主要经济业务", "资金筹集业务的账务处理", "固定资产业务的账务处理", "材料采购业务的账务处理",
-              "生产业务的账务处理", "销售业务的账务处理", "期间费用的账务处理", "利润形成与分配业务的账务处理"}},
-            {"会计凭证", {"会计凭证概述", "原始凭证", "记账凭证", "会计凭证的传递与保管"}},
-            {"会计账簿", {"会计账簿概述", "会计账簿的启用与登记要求", "会计账簿的格式与登记方法", "对账与结账", "错账查找与更正的方法"}},
-            {"账务处理程序", {"账务处理程序概述", "记账凭证账务处理程序", "汇总记账凭证账务处理程序", "科目汇总表账务处理程序"}},
-            {"财产清查", {"财产清查概述", "财产清查的方法", "财产清查结果的处理"}},
-            {"财务报表", {"财务报表概述", "资产负债表", "利润表"}},
-        },
         {{1, 6, "Form6"}, {7, 10, "Form29"}},
         "会计基础",
     };
@@ -190,13 +191,6 @@ const StudyWindowSpec& financialRegulationsStudy()
         {5760, 120, 5775, 4935}, {120, 360, 5415, 4455}, {5760, 5040, 5775, 855},
         {1440, 240, 3255, 495}, {10800, 6000, 615, 375},
         0x8080FF,
-        {
-            {"会计法律制度", {"会计法律制度的概念与构成", "会计工作管理体制", "会计核算", "会计监督", "会计机构与会计人员", "法律责任"}},
-            {"结算法律制度", {"现金结算", "支付结算概述", "银行结算账户", "票据结算方式", "银行卡", "其他结算方式"}},
-            {"税收法律制度", {"税收概述", "主要税种", "税收征收管理"}},
-            {"财政法律制度", {"预算法律制度", "政府采购法律制度", "国库集中收付制度"}},
-            {"会计职业道德", {"会计职业道德概述", "会计职业道德规范的主要内容", "会计职业道德教育", "会计职业道德建设组织与实施", "会计职业道德的检查与奖惩"}},
-        },
         {{1, 5, "Form23"}},
         "财经法规与会计职业道德",
     };
@@ -214,14 +208,6 @@ const StudyWindowSpec& computerizedAccountingStudy()
         {6240, 120, 5415, 4935}, {120, 360, 5175, 4455}, {6240, 5040, 5415, 855},
         {1080, 240, 3255, 495}, {10920, 6120, 615, 375},
         0x80FF,
-        {
-            {"会计电算化概述", {"会计电算化的概念及其特征", "会计软件的配备方式及其功能模块", "企业会计信息化工作规范"}},
-            {"会计软件的运行环境", {"会计软件的硬件环境", "会计软件的软件环境", "会计软件的网络环境", "会计软件的安全"}},
-            {"会计软件的应用",
-             {"会计软件的应用流程", "系统级初始化", "账务处理模块的应用", "固定资产管理模块的应用", "工资管理模块的应用",
-              "应收管理模块的应用", "应付管理模块的应用", "报表管理模块的应用"}},
-            {"电子表格软件在会计中的应用", {"电子表格软件概述", "数据的输入与编辑", "公式与函数的应用", "数据清单及其管理分析"}},
-        },
         {{1, 4, "Form32"}},
         "会计电算化",
     };

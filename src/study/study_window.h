@@ -13,16 +13,14 @@ struct Rect {
     int left, top, width, height;
 };
 
-struct Chapter {
-    QString name;
-    std::vector<QString> sections;
-};
-
 // Practice opened from a section: the window to show and the subject text of its header.
 struct PracticeTarget {
     int firstChapter, lastChapter;
     QString window;
 };
+
+// The chapters of a subject with their sections, as the study window lists them.
+const QList<content::Catalogue::Chapter>& chaptersOf(core::ExamSubject s);
 
 // Everything in which the three study windows differ.
 struct StudyWindowSpec {
@@ -32,7 +30,6 @@ struct StudyWindowSpec {
     int clientWidth, clientHeight;
     Rect frame2, frame3, frame5, frame1, text1, frame4, command1, command3;
     forms::Color returnBackColor;
-    std::vector<Chapter> chapters;
     std::vector<PracticeTarget> practice;
     QString subjectText; // the practice window's header
 };
@@ -55,6 +52,7 @@ public:
     forms::CommandButton& Command3;
 
     const StudyWindowSpec& spec() const { return m_spec; }
+    const QList<content::Catalogue::Chapter>& chapters() const { return chaptersOf(m_spec.subject); }
     // The chosen chapter (1-based; 0 when none) and section (ListIndex).
     int chapter() const;
     int section() const { return List1.listIndex(); }
