@@ -5,18 +5,21 @@
 #include "forms/widgets_p.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace forms {
 
@@ -68,6 +71,22 @@ int shiftState(Qt::KeyboardModifiers m)
 {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
+
+// A password box masks with the design's character; Qt's styles offer a bullet only.
+class PasswordStyle : public QProxyStyle {
+public:
+    explicit PasswordStyle(QChar mask) : QProxyStyle(QApplication::style()->name()), m_mask(mask) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* ret) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return m_mask.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+
+private:
+    QChar m_mask;
+};
 
 // A widget that paints a line or a shape and lets the mouse through.
 class PaintedWidget : public QWidget {
@@ -132,14 +151,16 @@ template <class Base>
 void Forwarding<Base>::focusInEvent(QFocusEvent* e)
 {
     Base::focusInEvent(e);
-    m_control.raiseGotFocus();
+    if (m_control)
+        m_control->raiseGotFocus();
 }
 
 template <class Base>
 void Forwarding<Base>::focusOutEvent(QFocusEvent* e)
 {
     Base::focusOutEvent(e);
-    m_control.raiseLostFocus();
+    if (m_control)
+        m_control->raiseLostFocus();
 }
 
 void paintChoice(QAbstractButton& b, bool radio)
@@ -191,25 +212,94 @@ void FrameWidget::paintEvent(QPaintEvent*)
     }
 }
 
+void ButtonWidget::paintEvent(QPaintEvent* e)
+{
+    if (!graphical) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Button));
+    // Two-pixel edge: light above and left, dark below and right; swapped while pressed.
+    const bool down = isDown() || isChecked();
+    const QColor outerLight = down ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    const QColor outerDark = down ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    const QColor innerDark = QColor(128, 128, 128);
+    p.setPen(outerLight);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(outerDark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(innerDark);
+    if (down) {
+        p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+        p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+    } else {
+        p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    }
+    QRect inside = r.adjusted(3, 3, -3, -3);
+    if (down)
+        inside.translate(1, 1);
+    // A picture sits centred above the caption.
+    if (!icon().isNull()) {
+        const QPixmap pm = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const int textHeight = text().isEmpty() ? 0 : fontMetrics().height();
+        const int y = inside.top() + std::max(0, (inside.height() - textHeight - pm.height()) / 2);
+        p.drawPixmap(inside.left() + (inside.width() - pm.width()) / 2, y, pm);
+        if (textHeight)
+            inside.setTop(std::min(inside.bottom() - textHeight, y + pm.height()));
+    }
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = r.adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+void LineEditWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    Forwarding::mouseReleaseEvent(e);
+    if (m_control && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        m_control->raiseClick();
+}
+
+void PlainTextWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    // Arrives from the viewport, in its coordinates.
+    Forwarding::mouseReleaseEvent(e);
+    if (m_control && e->button() == Qt::LeftButton && viewport()->rect().contains(e->position().toPoint()))
+        m_control->raiseClick();
+}
+
 void ClickArea::mousePressEvent(QMouseEvent* e)
 {
     m_pressed = e->button() == Qt::LeftButton;
-    forwardMouseDown(m_control, e);
+    if (m_control)
+        forwardMouseDown(*m_control, e);
 }
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* e)
 {
     const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     m_pressed = false;
-    forwardMouseUp(m_control, e);
+    if (!m_control)
+        return;
+    forwardMouseUp(*m_control, e);
     if (click)
-        m_control.raiseClick();
+        m_control->raiseClick();
 }
 
 void ClickArea::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
-        m_control.raiseDblClick();
+    if (m_control && e->button() == Qt::LeftButton)
+        m_control->raiseDblClick();
 }
 
 // ---- Control ----------------------------------------------------------------
@@ -392,6 +482,7 @@ CommandButton::CommandButton(Form& form, const ControlSpec& spec)
     : Control(form, spec), m_caption(spec.captionText), m_graphical(spec.isGraphical)
 {
     auto* w = new ButtonWidget(*this, parentWidget());
+    w->graphical = m_graphical;
     w->setText(m_caption);
     w->setFocusPolicy(Qt::StrongFocus);
     connect(w, &QPushButton::clicked, this, [this] { raiseClick(); });
@@ -518,10 +609,14 @@ TextBox::TextBox(Form& form, const ControlSpec& spec)
     } else {
         auto* w = new LineEditWidget(*this, parentWidget());
         w->setReadOnly(m_locked);
-        if (!m_password.isNull())
+        if (!m_password.isNull()) {
             w->setEchoMode(QLineEdit::Password);
-        if (m_maxLength > 0)
-            w->setMaxLength(m_maxLength);
+            auto* mask = new PasswordStyle(m_password);
+            mask->setParent(w);
+            w->setStyle(mask);
+        }
+        // No MaxLength means none: Qt's own default would cut long text at 32767.
+        w->setMaxLength(m_maxLength > 0 ? m_maxLength : std::numeric_limits<int>::max());
         w->setFrame(true);
         connect(w, &QLineEdit::textEdited, this, [this](const QString& t) { userEdited(t); });
         attach(w);
@@ -667,8 +762,12 @@ void OptionButton::select(bool v)
         w->setChecked(v);
     if (!v)
         return;
+    // A stand-in for a missing array element is in no group.
+    const auto& all = m_form.controls();
+    if (std::find(all.begin(), all.end(), this) == all.end())
+        return;
     // One group per container: the other options beside this one go off.
-    for (Control* c : m_form.controls()) {
+    for (Control* c : all) {
         if (c != this && c->kind() == Kind::OptionButton && c->container() == m_container) {
             auto* o = static_cast<OptionButton*>(c);
             if (o->m_value) {
@@ -888,6 +987,9 @@ ComboBox::ComboBox(Form& form, const ControlSpec& spec)
 {
     auto* w = new ComboWidget(*this, parentWidget());
     w->setEditable(m_style != ComboStyle::DropDownList);
+    // The text is what the user typed: no completion from the items.
+    if (w->isEditable())
+        w->setCompleter(nullptr);
     w->setInsertPolicy(QComboBox::NoInsert);
     w->setMaxVisibleItems(12);
     for (const QString& s : m_items)

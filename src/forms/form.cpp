@@ -228,8 +228,8 @@ void Form::build(const FormDesign& d)
         if (m->parentItem())
             continue;
         m->build(m_window.get());
-        if (m->visible())
-            m_menuBar->addAction(m->action());
+        // Hidden ones too (pop-up menus), so showing one later puts it in the bar.
+        m_menuBar->addAction(m->action());
     }
 
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -345,6 +345,8 @@ void Form::setEnabled(bool e)
 
 void Form::runLoad()
 {
+    if (m_discarded || hasEnded())
+        return;
     Dispatch scope;
     formLoad();
 }
@@ -356,11 +358,12 @@ void Form::show()
     Dispatch scope;
     m_shown = true;
     m_window->show();
-    // The offscreen platform used by tests has no stacking to change.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    // Also for a window already shown: it comes to the front and takes the
+    // keyboard. The offscreen platform of the tests has no stacking, and says
+    // so on every raise.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         m_window->raise();
-        m_window->activateWindow();
-    }
+    m_window->activateWindow();
 }
 
 void Form::showModal()
@@ -441,6 +444,13 @@ Form* Registry::find(std::type_index t)
 
 void Registry::add(std::type_index t, std::unique_ptr<Form> f)
 {
+    if (state().ended) {
+        // A reference after end, from the rest of the handler that ended the
+        // program: it gets a window that is already gone and never loads.
+        f->m_discarded = true;
+        state().discarded.push_back(std::move(f));
+        return;
+    }
     state().byType[t] = f.get();
     state().loaded.push_back(std::move(f));
 }

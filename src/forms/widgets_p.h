@@ -3,6 +3,8 @@
 // Qt widgets behind the controls: each forwards the user's input to its
 // control, which raises the events. Private to the window layer.
 
+#include "forms/controls.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -25,27 +28,31 @@ bool forwardKeyPress(Control& c, QKeyEvent* e);
 template <class Base>
 class Forwarding : public Base {
 public:
-    Forwarding(Control& c, QWidget* parent) : Base(parent), m_control(c) {}
+    Forwarding(Control& c, QWidget* parent) : Base(parent), m_control(&c) {}
 
 protected:
     void mousePressEvent(QMouseEvent* e) override
     {
-        forwardMouseDown(m_control, e);
+        if (m_control)
+            forwardMouseDown(*m_control, e);
         Base::mousePressEvent(e);
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         Base::mouseReleaseEvent(e);
-        forwardMouseUp(m_control, e);
+        if (m_control)
+            forwardMouseUp(*m_control, e);
     }
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (forwardKeyPress(m_control, e))
+        if (m_control && forwardKeyPress(*m_control, e))
             Base::keyPressEvent(e);
     }
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    Control& m_control;
+    // Guarded: an unloaded window's widgets are deleted later than its
+    // controls and may still get events (activation, focus) meanwhile.
+    QPointer<Control> m_control;
 };
 
 // Labels and images: a click is a left press and release inside the control.
@@ -62,9 +69,15 @@ private:
     bool m_pressed = false;
 };
 
+// The graphical style paints its BackColor flat inside a 3D edge, as the
+// classic toolkit does; the style's own button tints the colour it is given.
 class ButtonWidget : public Forwarding<QPushButton> {
 public:
     using Forwarding::Forwarding;
+    bool graphical = false;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Option and check boxes paint their caption wrapped within their width, as
@@ -92,14 +105,21 @@ protected:
     void paintEvent(QPaintEvent*) override { paintChoice(*this, false); }
 };
 
+// Text boxes: a click is a left release inside the box; Qt has no signal for it.
 class LineEditWidget : public Forwarding<QLineEdit> {
 public:
     using Forwarding::Forwarding;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
 class PlainTextWidget : public Forwarding<QPlainTextEdit> {
 public:
     using Forwarding::Forwarding;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
 class ListWidget : public Forwarding<QListWidget> {

@@ -37,6 +37,8 @@ QRect visiblePart(const Control& c);
 
 void settle()
 {
+    // Window-system events too (activation, focus), which the platform delivers queued.
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
     Registry::flushDiscarded();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -111,6 +113,14 @@ QPoint visibleCenter(const Control& c)
     return vis.isValid() ? vis.center() : QPoint(0, 0);
 }
 
+// Keys go to the control with the focus, so typing takes it first, as the
+// user's click or Tab would.
+void focusForTyping(QWidget* w)
+{
+    if (!w->hasFocus())
+        w->setFocus(Qt::MouseFocusReason);
+}
+
 // Typed characters as key events carrying their text, which reaches
 // non-Latin characters too.
 void sendText(QWidget* w, const QString& text)
@@ -177,10 +187,30 @@ bool rightClick(Control& c)
     return true;
 }
 
+bool clickAt(Form& f, int xTwips, int yTwips)
+{
+    if (f.isDiscarded())
+        return refuse(QStringLiteral("%1 is unloaded").arg(f.name()));
+    if (!f.isVisible())
+        return refuse(QStringLiteral("%1 is not shown").arg(f.name()));
+    if (!f.enabled())
+        return refuse(QStringLiteral("%1 is disabled").arg(f.name()));
+    const QPoint p(toPixels(xTwips), toPixels(yTwips));
+    // childAt skips hidden widgets and those transparent for the mouse, as the window system does.
+    QWidget* target = f.client()->childAt(p);
+    if (!target)
+        return refuse(QStringLiteral("no control of %1 lies at %2, %3").arg(f.name()).arg(xTwips).arg(yTwips));
+    if (!target->isEnabled())
+        return refuse(QStringLiteral("%1 is disabled").arg(target->objectName()));
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(f.client(), p));
+    return true;
+}
+
 bool type(TextBox& t, const QString& text)
 {
     if (!checkReach(t))
         return false;
+    focusForTyping(t.widget());
     if (t.multiLine()) {
         auto* w = static_cast<QPlainTextEdit*>(t.widget());
         w->moveCursor(QTextCursor::End);
@@ -197,6 +227,7 @@ bool replaceText(TextBox& t, const QString& text)
 {
     if (!checkReach(t))
         return false;
+    focusForTyping(t.widget());
     if (t.multiLine())
         static_cast<QPlainTextEdit*>(t.widget())->selectAll();
     else
@@ -205,7 +236,9 @@ bool replaceText(TextBox& t, const QString& text)
         QTest::keyClick(t.widget(), Qt::Key_Delete);
         return true;
     }
-    return type(t, text);
+    // Typed straight over the selection: type() would first move to the end.
+    sendText(t.widget(), text);
+    return true;
 }
 
 bool choose(ListBox& l, int row)
@@ -250,6 +283,7 @@ bool typeInto(ComboBox& c, const QString& text)
     auto* w = static_cast<QComboBox*>(c.widget());
     if (!w->lineEdit())
         return refuse(QStringLiteral("%1 is list-only").arg(c.objectNameWithIndex()));
+    focusForTyping(w);
     w->lineEdit()->selectAll();
     if (text.isEmpty())
         QTest::keyClick(w->lineEdit(), Qt::Key_Delete);

@@ -17,7 +17,8 @@ namespace forms::testing {
 // Back to the state of a fresh program: every window gone, shared state
 // emptied, no end recorded, real services and the manual clock kept.
 void resetAll();
-// Lets deferred work (destruction of unloaded windows) happen.
+// Lets deferred work happen: destruction of unloaded windows, activation
+// and focus changes the window system delivers later.
 void settle();
 
 // Whether a user could reach the control: its window is shown, it and every
@@ -31,6 +32,10 @@ QString whyUnreachable(const Control& c);
 bool click(Control& c);
 bool doubleClick(Control& c);
 bool rightClick(Control& c);
+// A left click at a point of the window's client area, in twips, that goes
+// where the user's would: to the topmost control there that takes the
+// mouse. Refused when the window is out of reach or nothing lies there.
+bool clickAt(Form& f, int xTwips, int yTwips);
 bool type(TextBox& t, const QString& text); // keys at the end of the text
 bool replaceText(TextBox& t, const QString& text); // select all, then type
 bool choose(ListBox& l, int row);
