@@ -103,12 +103,14 @@ TEST_F(FormsTextBoxTest, multiLineWithAVerticalScrollBarWrapsLongLinesAtWords)
 TEST_F(FormsTextBoxTest, lockedTakesNoTypingButLetsTheUserSelect)
 {
     w().show();
+    // Outlives the loop: the handlers stay installed on the boxes after it.
+    int changes = 0;
     for (const char* name : {"Locked", "LockedMulti"}) {
         SCOPED_TRACE(name);
         TextBox& t = box(name);
         const QString before = t.text();
-        int changes = 0;
-        t.onChange([&] { ++changes; });
+        changes = 0;
+        t.onChange([&changes] { ++changes; });
         EXPECT_TRUE(t.locked());
         ASSERT_TRUE(ft::type(t, "改"));
         ASSERT_TRUE(ft::replaceText(t, "改"));
