@@ -1,7 +1,13 @@
 #include "app/application.h"
 
+#include "shell/form04_unit_test_chooser.h"
+#include "shell/form09_analysis_window.h"
+#include "shell/form10_paper_set_chooser.h"
+#include "shell/form143_exam_notice.h"
+#include "shell/form17_time_alarm.h"
+#include "shell/form21_mock_exam_chooser.h"
 #include "shell/form59_main_menu.h"
-#include "shell/form65_practice_subject_chooser.h"
+#include "shell/form71_result_sheet.h"
 #include "study/study_window.h"
 
 #include "forms/named.h"
@@ -18,6 +24,13 @@ void registerWindows()
 {
     forms::registerForm<shell::Form59>(QStringLiteral("Form59"));
     forms::registerForm<shell::Form65>(QStringLiteral("Form65"));
+    forms::registerForm<shell::Form4>(QStringLiteral("Form4"));
+    forms::registerForm<shell::Form21>(QStringLiteral("Form21"));
+    forms::registerForm<shell::Form10>(QStringLiteral("Form10"));
+    forms::registerForm<shell::Form143>(QStringLiteral("Form143"));
+    forms::registerForm<shell::Form71>(QStringLiteral("Form71"));
+    forms::registerForm<shell::Form9>(QStringLiteral("Form9"));
+    forms::registerForm<shell::Form17>(QStringLiteral("Form17"));
     forms::registerForm<study::Form2>(QStringLiteral("Form2"));
     forms::registerForm<study::Form66>(QStringLiteral("Form66"));
     forms::registerForm<study::Form88>(QStringLiteral("Form88"));
@@ -27,7 +40,6 @@ void configureApplication(QApplication& a)
 {
     registerWindows();
     a.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    a.setApplicationName(QStringLiteral("kjcy-practice"));
     a.setFont(forms::toQFont(QStringLiteral("宋体"), 9, false, false, false));
     // The program ends by its own rules, never because Qt saw the last window close.
     a.setQuitOnLastWindowClosed(false);

@@ -1,5 +1,7 @@
 #include "shell/form59_main_menu.h"
 
+#include "shell/form04_unit_test_chooser.h"
+#include "shell/form21_mock_exam_chooser.h"
 #include "shell/settings.h"
 #include "study/study_window.h"
 
@@ -68,10 +70,27 @@ void Form59::Command1_Click()
     unload();
 }
 
-// The activities below open windows that later parts of the program
-// provide; until then their buttons do nothing.
-void Form59::Command2_Click() {}
-void Form59::Command4_Click() {}
+// The chooser's own load selects 会计基础; this edition then picks its own subject.
+void Form59::Command2_Click()
+{
+    UnitTestChooser& chooser = form<UnitTestChooser>();
+    chooser.show();
+    chooser.Option1(1).setValue(true);
+    hide();
+    unload();
+}
+
+void Form59::Command4_Click()
+{
+    MockExamChooser& chooser = form<MockExamChooser>();
+    chooser.show();
+    chooser.Option1(1).setValue(true);
+    hide();
+    unload();
+}
+
+// The syllabus window is provided by a later part of the program; until
+// then its button does nothing.
 void Form59::Command5_Click() {}
 
 void Form59::Command3_Click() { forms::end(); }
