@@ -7,6 +7,7 @@
 #include "shell/form17_time_alarm.h"
 #include "shell/form21_mock_exam_chooser.h"
 #include "shell/form59_main_menu.h"
+#include "shell/form65_practice_subject_chooser.h"
 #include "shell/form71_result_sheet.h"
 #include "study/study_window.h"
 
@@ -40,6 +41,7 @@ void configureApplication(QApplication& a)
 {
     registerWindows();
     a.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    a.setApplicationName(QStringLiteral("kjcy-practice"));
     a.setFont(forms::toQFont(QStringLiteral("宋体"), 9, false, false, false));
     // The program ends by its own rules, never because Qt saw the last window close.
     a.setQuitOnLastWindowClosed(false);
