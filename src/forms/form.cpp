@@ -210,6 +210,7 @@ void Form::build(const FormDesign& d)
     });
     for (std::size_t i = 1; i < tabbed.size(); ++i)
         QWidget::setTabOrder(tabbed[i - 1]->widget(), tabbed[i]->widget());
+    m_tabOrder = tabbed;
 
     // Menus: items in design order under their parents.
     for (const MenuSpec& m : d.menus) {
@@ -358,12 +359,28 @@ void Form::show()
     Dispatch scope;
     m_shown = true;
     m_window->show();
+    focusFirstControl();
     // Also for a window already shown: it comes to the front and takes the
     // keyboard. The offscreen platform of the tests has no stacking, and says
     // so on every raise.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         m_window->raise();
     m_window->activateWindow();
+}
+
+void Form::focusFirstControl()
+{
+    // A window takes the keyboard at its lowest tab index that can take it,
+    // wherever that control sits; Qt alone would start at the first child made.
+    if (m_window->focusWidget())
+        return;
+    for (Control* c : m_tabOrder) {
+        QWidget* w = c->widget();
+        if (w && w->isVisibleTo(m_window.get()) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void Form::showModal()

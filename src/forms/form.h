@@ -126,6 +126,7 @@ private:
     void discard(bool runUnloadHandler);
     void userClosed();
     void applyGeometry();
+    void focusFirstControl();
 
     QString m_name;
     QString m_caption;
@@ -141,6 +142,7 @@ private:
     QMenuBar* m_menuBar = nullptr;
     std::vector<std::unique_ptr<Control>> m_owned;
     std::vector<Control*> m_controls;
+    std::vector<Control*> m_tabOrder;
     std::map<QString, std::any> m_arrays;
     std::vector<std::unique_ptr<MenuItem>> m_menus;
     std::vector<MenuItem*> m_menuItems;

@@ -67,9 +67,6 @@ void Form4::formLoad()
 {
     Option1(0).setValue(true);
     Combo1.setText(QStringLiteral("总论"));
-    // Tab index 0 should give 返回 the first focus, but the window layer's
-    // tab order passes over controls inside frames, which come first.
-    Command3.setFocus();
 }
 
 void Form4::Option1_Click()
