@@ -368,3 +368,15 @@ TEST_F(FormsWindowsTest, borderStyles)
         EXPECT_EQ(w.client()->size(), QSize(320, 240));
     }
 }
+
+TEST_F(FormsWindowsTest, theKeyboardStartsAtTheLowestTabIndexEvenInsideAFrame)
+{
+    W2::design.button("Command1").at(120, 120, 1200, 400).caption("前").tabIndex(2);
+    W2::design.frame("Frame1").at(120, 600, 3000, 1500).caption("框");
+    W2::design.option("Option1").in("Frame1").at(120, 300, 1200, 300).caption("甲").tabIndex(1);
+    W2::design.button("Command2").at(120, 2200, 1200, 400).caption("后").tabIndex(0).disabled();
+    form<W2>().show();
+    ft::settle();
+    // The disabled lowest index is passed over for the next one, which sits in the frame.
+    EXPECT_EQ(form<W2>().window()->focusWidget(), form<W2>().findControl("Option1")->widget());
+}
