@@ -10,6 +10,7 @@
 #include "shell/form65_practice_subject_chooser.h"
 #include "shell/form71_result_sheet.h"
 #include "study/study_window.h"
+#include "practice/practice_window.h"
 
 #include "forms/named.h"
 
@@ -35,6 +36,7 @@ void registerWindows()
     forms::registerForm<study::Form2>(QStringLiteral("Form2"));
     forms::registerForm<study::Form66>(QStringLiteral("Form66"));
     forms::registerForm<study::Form88>(QStringLiteral("Form88"));
+    practice::registerPracticeWindows();
 }
 
 void configureApplication(QApplication& a)

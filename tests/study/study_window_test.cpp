@@ -53,6 +53,8 @@ protected:
         ft::resetAll();
         for (const char* n : {"Form6", "Form29", "Form23", "Form32"})
             unregisterFormName(n);
+        // The real practice windows answer to these names again.
+        app::registerWindows();
     }
     ft::QuitRecorder m_quit;
     ft::MessageScript m_boxes;

@@ -1,0 +1,67 @@
+// The regulations single-choice bank as a user meets it: every section opens
+// in the single-choice window, every item steps into view and every key is
+// judged right.
+
+#include "practice/practice_window.h"
+#include "study/study_window.h"
+
+#include "app/application.h"
+#include "content/content.h"
+#include "core/module1.h"
+#include "forms/named.h"
+#include "forms/testing/testing.h"
+
+#include <gtest/gtest.h>
+
+using namespace forms;
+namespace ft = forms::testing;
+using content::Subject;
+
+TEST(FinancialRegulationsSingleChoiceBank, everySetOpensStepsAndJudgesEveryKey)
+{
+    ft::resetAll();
+    app::registerWindows();
+    const content::Catalogue* cat = content::catalogue();
+    ASSERT_NE(cat, nullptr);
+    int sets = 0, items = 0;
+    for (int k = 1; k <= cat->chapterCount(Subject::FinancialRegulations); ++k) {
+        for (int j = 0; j < cat->sectionCount(Subject::FinancialRegulations, k); ++j) {
+            SCOPED_TRACE(std::to_string(k) + "," + std::to_string(j));
+            ft::resetAll();
+            ft::MessageScript boxes;
+            const content::QuestionSet* set =
+                content::questionSet(Subject::FinancialRegulations, content::QuestionType::SingleChoice, k, j);
+            ASSERT_NE(set, nullptr);
+            auto& study = form<study::Form66>();
+            study.show();
+            ASSERT_TRUE(ft::click(study.Optton(k)));
+            ASSERT_TRUE(ft::choose(study.List1, j));
+            ASSERT_TRUE(ft::click(study.Command1));
+            auto* w = dynamic_cast<practice::PracticeWindow*>(formNamed("Form23"));
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(w->isVisible());
+            EXPECT_EQ(core::module1().QuestionCount.toInt(), set->count());
+            for (int i = 1; i <= set->count(); ++i) {
+                SCOPED_TRACE(i);
+                const content::QuestionRecord& item = set->items[i - 1];
+                EXPECT_EQ(w->Text1.text(), item.stem);
+                EXPECT_EQ(core::module1().CurrentQuestion.toInt(), i);
+                const int letter = item.key.at(0).unicode() - 'A';
+                ASSERT_TRUE(letter >= 0 && letter <= 3);
+                EXPECT_EQ((*w->Optbutton)(letter).caption(), item.option(letter));
+                ASSERT_TRUE(ft::click((*w->Optbutton)(letter)));
+                EXPECT_EQ(w->Label3->caption(), "恭喜您，选择正确！");
+                EXPECT_TRUE(w->Command1.visible());
+                ASSERT_TRUE(ft::click((*w->cmd)(1)));
+                ++items;
+            }
+            ASSERT_FALSE(boxes.shown().empty());
+            EXPECT_EQ(boxes.shown().back().prompt, "本套选择题完毕！");
+            ++sets;
+        }
+    }
+    EXPECT_EQ(sets, 23);
+    EXPECT_EQ(items, 170 + 196);
+    EXPECT_EQ(ft::boundsViolations(), 0);
+    ft::resetAll();
+}
