@@ -37,4 +37,11 @@ T* controlOf(Form* f, const QString& name, int index = -1)
     return f ? dynamic_cast<T*>(f->findControl(name, index)) : nullptr;
 }
 
+// The same, the window reached by its name (and loaded when needed).
+template <class T>
+T* namedControl(const QString& window, const QString& name, int index = -1)
+{
+    return controlOf<T>(formNamed(window), name, index);
+}
+
 } // namespace forms

@@ -1,5 +1,7 @@
 #include "shell/exam_windows.h"
 
+#include "shell/form09_analysis_window.h"
+
 #include "core/module1.h"
 #include "forms/form.h"
 #include "forms/named.h"
@@ -97,6 +99,28 @@ void clearUserAnswers()
 {
     for (int i = 1; i <= 70; ++i)
         core::module1().UserAnswer.set(i, QString());
+}
+
+void nameSubjectOnPages(const PaperRoad& road)
+{
+    using forms::Label;
+    for (const QString& page : road.captionPages)
+        if (auto* l = forms::namedControl<Label>(page, QStringLiteral("Label68")))
+            l->setCaption(QStringLiteral("财经法规"));
+    for (const QString& page : road.captionPages)
+        if (auto* l = forms::namedControl<Label>(page, QStringLiteral("Label61")))
+            l->setCaption(QStringLiteral("案例分析"));
+}
+
+void showFirstQuestion(forms::Form* first, const PaperRoad& road)
+{
+    if (auto* l = forms::controlOf<forms::Label>(first, QStringLiteral("Label10")))
+        l->setBackColor(core::ColorCurrent);
+    if (auto* t = forms::controlOf<forms::TextBox>(first, QStringLiteral("Text1")))
+        t->setText(questionText(1, road.letteredOptions));
+    forms::form<Form9>().Text1.setText(labelledAnalysis(1));
+    if (first)
+        first->show();
 }
 
 } // namespace shell

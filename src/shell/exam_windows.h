@@ -59,4 +59,10 @@ QString labelledAnalysis(int n);
 // UserAnswer(1) to UserAnswer(70) := "".
 void clearUserAnswers();
 
+// A regulations paper names its subject and its fourth section tab on its pages.
+void nameSubjectOnPages(const PaperRoad& road);
+// The first page on question 1: its cell current, its question box and the
+// analysis window's text written, then shown.
+void showFirstQuestion(forms::Form* first, const PaperRoad& road);
+
 } // namespace shell

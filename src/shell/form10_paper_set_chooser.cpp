@@ -18,11 +18,6 @@ namespace {
 const FontSpec kKai12{"楷体_GB2312", 12};
 const int kPaperSets = 20;
 
-template <class T>
-T* controlIn(const QString& window, const QString& name)
-{
-    return controlOf<T>(formNamed(window), name);
-}
 } // namespace
 
 QString Form10::introduction()
@@ -112,26 +107,16 @@ void Form10::TrainingModeStart(core::ExamSubject s)
     clearUserAnswers();
     forms::unload<Form71>();
 
-    for (const QString& page : road.captionPages)
-        if (auto* l = controlIn<Label>(page, QStringLiteral("Label68")))
-            l->setCaption(QStringLiteral("财经法规"));
-    for (const QString& page : road.captionPages)
-        if (auto* l = controlIn<Label>(page, QStringLiteral("Label61")))
-            l->setCaption(QStringLiteral("案例分析"));
+    nameSubjectOnPages(road);
     // The hand-in button of a training paper leaves it instead of grading it.
     for (const QString& page : road.trainingReturn)
-        if (auto* b = controlIn<CommandButton>(page, QStringLiteral("Command1")))
+        if (auto* b = namedControl<CommandButton>(page, QStringLiteral("Command1")))
             b->setCaption(QStringLiteral("返回"));
     core::module1().CurrentQuestion = 1;
     Form* first = formNamed(road.firstPage);
     if (auto* t = controlOf<Timer>(first, QStringLiteral("Timer2")))
         t->setEnabled(false);
-    if (auto* l = controlOf<Label>(first, QStringLiteral("Label10")))
-        l->setBackColor(core::ColorCurrent);
-    if (auto* t = controlOf<TextBox>(first, QStringLiteral("Text1")))
-        t->setText(questionText(1, road.letteredOptions));
-    form<Form9>().Text1.setText(labelledAnalysis(1));
-    first->show();
+    showFirstQuestion(first, road);
     for (const QString& page : road.trainingSelfShown)
         if (Form* f = formNamed(page))
             f->hide();

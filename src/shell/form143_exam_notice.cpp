@@ -33,12 +33,6 @@ const SubjectLines kSubjectLines[] = {
      "            判断题         10题       10分", "            实务操作题     15题       60分"},
 };
 
-template <class T>
-T* controlIn(const QString& window, const QString& name)
-{
-    return controlOf<T>(formNamed(window), name);
-}
-
 } // namespace
 
 QString Form143::notice(std::optional<core::ExamSubject> s)
@@ -119,20 +113,9 @@ void Form143::ExamModeStart()
 
     if (s) {
         const PaperRoad& road = paperRoad(*s);
-        for (const QString& page : road.captionPages)
-            if (auto* l = controlIn<Label>(page, QStringLiteral("Label68")))
-                l->setCaption(QStringLiteral("财经法规"));
-        for (const QString& page : road.captionPages)
-            if (auto* l = controlIn<Label>(page, QStringLiteral("Label61")))
-                l->setCaption(QStringLiteral("案例分析"));
+        nameSubjectOnPages(road);
         core::module1().CurrentQuestion = 1;
-        Form* first = formNamed(road.firstPage);
-        if (auto* l = controlOf<Label>(first, QStringLiteral("Label10")))
-            l->setBackColor(core::ColorCurrent);
-        if (auto* t = controlOf<TextBox>(first, QStringLiteral("Text1")))
-            t->setText(questionText(1, road.letteredOptions));
-        form<Form9>().Text1.setText(labelledAnalysis(1));
-        first->show();
+        showFirstQuestion(formNamed(road.firstPage), road);
         for (const QString& page : selfShowingPages())
             if (Form* f = formNamed(page))
                 f->hide();
@@ -141,11 +124,11 @@ void Form143::ExamModeStart()
 
     // No analysis before the paper is handed in; this loads every page.
     for (const ExamPage& page : examPages())
-        if (auto* b = controlIn<CommandButton>(page.name, QStringLiteral("Command3")))
+        if (auto* b = namedControl<CommandButton>(page.name, QStringLiteral("Command3")))
             b->setVisible(false);
     // Loading the other paper kind's first page started its countdown too.
     if (s)
-        if (auto* t = controlIn<Timer>(paperRoad(*s).otherFirstPage, QStringLiteral("Timer2")))
+        if (auto* t = namedControl<Timer>(paperRoad(*s).otherFirstPage, QStringLiteral("Timer2")))
             t->setEnabled(false);
 }
 

@@ -13,11 +13,6 @@ using namespace forms;
 namespace {
 const FontSpec kSong9Bold{"宋体", 9, true};
 
-template <class T>
-T* controlIn(const QString& window, const QString& name)
-{
-    return controlOf<T>(formNamed(window), name);
-}
 } // namespace
 
 StateCell stateCell(int i)
@@ -74,7 +69,7 @@ void Form71::Command1_Click()
 {
     hide();
     for (const ExamPage& page : examPages())
-        if (auto* l = controlIn<Label>(page.name, page.redoReminder))
+        if (auto* l = namedControl<Label>(page.name, page.redoReminder))
             l->setVisible(true);
 }
 
@@ -94,14 +89,14 @@ void Form71::Command3_Click()
 {
     hide();
     for (const ExamPage& page : examPages())
-        if (auto* b = controlIn<CommandButton>(page.name, QStringLiteral("Command3")))
+        if (auto* b = namedControl<CommandButton>(page.name, QStringLiteral("Command3")))
             b->setVisible(true);
     // The hand-in button now leaves the paper without grading it.
     for (const ExamPage& page : examPages())
-        if (auto* b = controlIn<CommandButton>(page.name, QStringLiteral("Command1")))
+        if (auto* b = namedControl<CommandButton>(page.name, QStringLiteral("Command1")))
             b->setCaption(QStringLiteral("返回"));
     for (const ExamPage& page : examPages())
-        if (auto* l = controlIn<Label>(page.name, page.redoReminder))
+        if (auto* l = namedControl<Label>(page.name, page.redoReminder))
             l->setVisible(true);
 }
 
