@@ -1,6 +1,6 @@
-// The regulations single-choice bank as a user meets it: every section opens
-// in the single-choice window, every item steps into view and every key is
-// judged right.
+// The regulations single-choice and true/false banks as a user meets them:
+// every section opens in its window, every item steps into view and every
+// key is judged right.
 
 #include "practice/practice_window.h"
 #include "study/study_window.h"
@@ -62,6 +62,53 @@ TEST(FinancialRegulationsSingleChoiceBank, everySetOpensStepsAndJudgesEveryKey)
     }
     EXPECT_EQ(sets, 23);
     EXPECT_EQ(items, 170 + 196);
+    EXPECT_EQ(ft::boundsViolations(), 0);
+    ft::resetAll();
+}
+
+TEST(FinancialRegulationsTrueFalseBank, everySetOpensStepsAndJudgesEveryKey)
+{
+    ft::resetAll();
+    app::registerWindows();
+    const content::Catalogue* cat = content::catalogue();
+    ASSERT_NE(cat, nullptr);
+    int sets = 0;
+    for (int k = 1; k <= cat->chapterCount(Subject::FinancialRegulations); ++k) {
+        for (int j = 0; j < cat->sectionCount(Subject::FinancialRegulations, k); ++j) {
+            SCOPED_TRACE(std::to_string(k) + "," + std::to_string(j));
+            const content::QuestionSet* set =
+                content::questionSet(Subject::FinancialRegulations, content::QuestionType::TrueFalse, k, j);
+            if (!set)
+                continue; // the bank lands set by set
+            ft::resetAll();
+            ft::MessageScript boxes;
+            auto& study = form<study::Form66>();
+            study.show();
+            ASSERT_TRUE(ft::click(study.Optton(k)));
+            ASSERT_TRUE(ft::choose(study.List1, j));
+            ASSERT_TRUE(ft::click(study.Command1));
+            auto* single = dynamic_cast<practice::PracticeWindow*>(formNamed("Form23"));
+            ASSERT_NE(single, nullptr);
+            ASSERT_TRUE(ft::click(single->Command4)); // 判断题
+            auto* w = dynamic_cast<practice::PracticeWindow*>(formNamed("Form27"));
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(w->isVisible());
+            EXPECT_EQ(core::module1().QuestionCount.toInt(), set->count());
+            for (int i = 1; i <= set->count(); ++i) {
+                SCOPED_TRACE(i);
+                const content::QuestionRecord& item = set->items[i - 1];
+                EXPECT_EQ(w->Text1.text(), item.stem);
+                ASSERT_TRUE(item.key == "√" || item.key == "×");
+                ASSERT_TRUE(ft::click((*w->Option1)(item.key == "√" ? 0 : 1)));
+                EXPECT_EQ(w->Label3->caption(), "恭喜您，判断正确！");
+                ASSERT_TRUE(ft::click((*w->cmd)(1)));
+            }
+            ASSERT_FALSE(boxes.shown().empty());
+            EXPECT_EQ(boxes.shown().back().prompt, "本套判断题完毕！");
+            ++sets;
+        }
+    }
+    EXPECT_GT(sets, 0);
     EXPECT_EQ(ft::boundsViolations(), 0);
     ft::resetAll();
 }
