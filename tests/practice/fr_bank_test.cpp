@@ -72,7 +72,7 @@ TEST(FinancialRegulationsTrueFalseBank, everySetOpensStepsAndJudgesEveryKey)
     app::registerWindows();
     const content::Catalogue* cat = content::catalogue();
     ASSERT_NE(cat, nullptr);
-    int sets = 0;
+    int sets = 0, trueKeys = 0, falseKeys = 0;
     for (int k = 1; k <= cat->chapterCount(Subject::FinancialRegulations); ++k) {
         for (int j = 0; j < cat->sectionCount(Subject::FinancialRegulations, k); ++j) {
             SCOPED_TRACE(std::to_string(k) + "," + std::to_string(j));
@@ -99,6 +99,7 @@ TEST(FinancialRegulationsTrueFalseBank, everySetOpensStepsAndJudgesEveryKey)
                 const content::QuestionRecord& item = set->items[i - 1];
                 EXPECT_EQ(w->Text1.text(), item.stem);
                 ASSERT_TRUE(item.key == "√" || item.key == "×");
+                ++(item.key == "√" ? trueKeys : falseKeys);
                 ASSERT_TRUE(ft::click((*w->Option1)(item.key == "√" ? 0 : 1)));
                 EXPECT_EQ(w->Label3->caption(), "恭喜您，判断正确！");
                 ASSERT_TRUE(ft::click((*w->cmd)(1)));
@@ -109,6 +110,10 @@ TEST(FinancialRegulationsTrueFalseBank, everySetOpensStepsAndJudgesEveryKey)
         }
     }
     EXPECT_GT(sets, 0);
+    if (sets == 23) {
+        EXPECT_EQ(trueKeys, 98);
+        EXPECT_EQ(falseKeys, 186);
+    }
     EXPECT_EQ(ft::boundsViolations(), 0);
     ft::resetAll();
 }
