@@ -34,10 +34,10 @@ public:
             return *t;
         countBoundsViolation("control array", m_name, i);
         if (!m_standIn) {
-            ControlSpec spec = m_spec;
-            spec.index = i;
-            spec.isVisible = false;
-            m_standIn = std::make_unique<T>(*m_form, spec);
+            ControlSpec row = m_spec;
+            row.index = i;
+            row.isVisible = false;
+            m_standIn = std::make_unique<T>(*m_form, row);
         }
         return *m_standIn;
     }
@@ -60,11 +60,11 @@ public:
         each([f](T& t, int i) { t.onMouseDown([f, i](int b, int s, int x, int y) { f(i, b, s, x, y); }); });
     }
 
-    void insert(int i, T* t, Form* form, const ControlSpec& spec)
+    void insert(int i, T* t, Form* form, const ControlSpec& row)
     {
         if (m_items.empty()) {
             m_form = form;
-            m_spec = spec;
+            m_spec = row;
         }
         m_items[i] = t;
     }

@@ -304,14 +304,14 @@ void ClickArea::mouseDoubleClickEvent(QMouseEvent* e)
 
 // ---- Control ----------------------------------------------------------------
 
-Control::Control(Form& form, const ControlSpec& spec)
-    : m_form(form), m_kind(spec.kind), m_name(spec.name), m_index(spec.index),
-      m_container(spec.container.isEmpty() ? nullptr : form.containerNamed(spec.container, spec.containerIndex)),
-      m_left(spec.left), m_top(spec.top), m_width(spec.width), m_height(spec.height), m_visible(spec.isVisible),
-      m_enabled(spec.isEnabled), m_tabIndex(spec.tabIdx), m_back(spec.backColor.value_or(defaultBack(spec.kind))),
-      m_fore(spec.foreColor.value_or(defaultFore(spec.kind))), m_designBack(m_back), m_designFore(m_fore),
-      m_fontName(QString::fromUtf8(spec.fontSpec.name)), m_fontSize(spec.fontSpec.size), m_fontBold(spec.fontSpec.bold),
-      m_fontUnderline(spec.fontSpec.underline), m_fontItalic(spec.fontSpec.italic), m_handCursor(spec.isHandCursor)
+Control::Control(Form& form, const ControlSpec& row)
+    : m_form(form), m_kind(row.kind), m_name(row.name), m_index(row.index),
+      m_container(row.container.isEmpty() ? nullptr : form.containerNamed(row.container, row.containerIndex)),
+      m_left(row.left), m_top(row.top), m_width(row.width), m_height(row.height), m_visible(row.isVisible),
+      m_enabled(row.isEnabled), m_tabIndex(row.tabIdx), m_back(row.backColor.value_or(defaultBack(row.kind))),
+      m_fore(row.foreColor.value_or(defaultFore(row.kind))), m_designBack(m_back), m_designFore(m_fore),
+      m_fontName(QString::fromUtf8(row.fontSpec.name)), m_fontSize(row.fontSpec.size), m_fontBold(row.fontSpec.bold),
+      m_fontUnderline(row.fontSpec.underline), m_fontItalic(row.fontSpec.italic), m_handCursor(row.isHandCursor)
 {
 }
 
@@ -478,8 +478,8 @@ void Control::raiseMouseUp(int button, int shift, int x, int y)
 
 // ---- CommandButton ----------------------------------------------------------
 
-CommandButton::CommandButton(Form& form, const ControlSpec& spec)
-    : Control(form, spec), m_caption(spec.captionText), m_graphical(spec.isGraphical)
+CommandButton::CommandButton(Form& form, const ControlSpec& row)
+    : Control(form, row), m_caption(row.captionText), m_graphical(row.isGraphical)
 {
     auto* w = new ButtonWidget(*this, parentWidget());
     w->graphical = m_graphical;
@@ -487,8 +487,8 @@ CommandButton::CommandButton(Form& form, const ControlSpec& spec)
     w->setFocusPolicy(Qt::StrongFocus);
     connect(w, &QPushButton::clicked, this, [this] { raiseClick(); });
     attach(w);
-    if (!spec.picturePath.isEmpty())
-        setPicture(spec.picturePath);
+    if (!row.picturePath.isEmpty())
+        setPicture(row.picturePath);
 }
 
 void CommandButton::setCaption(const QString& c)
@@ -523,13 +523,13 @@ void CommandButton::applyColors()
 
 // ---- Label ------------------------------------------------------------------
 
-Label::Label(Form& form, const ControlSpec& spec)
-    : Control(form, spec), m_caption(spec.captionText), m_align(spec.align), m_transparent(spec.isTransparent),
-      m_border(spec.border)
+Label::Label(Form& form, const ControlSpec& row)
+    : Control(form, row), m_caption(row.captionText), m_align(row.align), m_transparent(row.isTransparent),
+      m_border(row.border)
 {
     auto* w = new ClickArea(*this, parentWidget());
     w->setTextFormat(Qt::PlainText);
-    w->setWordWrap(spec.isWordWrap);
+    w->setWordWrap(row.isWordWrap);
     w->setText(m_caption);
     w->setAlignment(qtAlign(m_align) | Qt::AlignTop);
     if (m_border)
@@ -583,9 +583,9 @@ QString fromWidgetText(const QString& t)
 }
 } // namespace
 
-TextBox::TextBox(Form& form, const ControlSpec& spec)
-    : Control(form, spec), m_text(spec.captionText), m_multiLine(spec.isMultiLine), m_locked(spec.isLocked),
-      m_align(spec.align), m_password(spec.password), m_maxLength(spec.maxLen), m_scroll(spec.scroll)
+TextBox::TextBox(Form& form, const ControlSpec& row)
+    : Control(form, row), m_text(row.captionText), m_multiLine(row.isMultiLine), m_locked(row.isLocked),
+      m_align(row.align), m_password(row.password), m_maxLength(row.maxLen), m_scroll(row.scroll)
 {
     if (m_multiLine) {
         auto* w = new PlainTextWidget(*this, parentWidget());
@@ -737,8 +737,8 @@ void TextBox::applyColors()
 
 // ---- OptionButton -----------------------------------------------------------
 
-OptionButton::OptionButton(Form& form, const ControlSpec& spec)
-    : Control(form, spec), m_caption(spec.captionText), m_value(spec.initialValue != 0)
+OptionButton::OptionButton(Form& form, const ControlSpec& row)
+    : Control(form, row), m_caption(row.captionText), m_value(row.initialValue != 0)
 {
     auto* w = new RadioWidget(*this, parentWidget());
     w->setAutoExclusive(false);
@@ -804,8 +804,8 @@ void OptionButton::applyColors()
 
 // ---- CheckBox ---------------------------------------------------------------
 
-CheckBox::CheckBox(Form& form, const ControlSpec& spec)
-    : Control(form, spec), m_caption(spec.captionText), m_value(spec.initialValue)
+CheckBox::CheckBox(Form& form, const ControlSpec& row)
+    : Control(form, row), m_caption(row.captionText), m_value(row.initialValue)
 {
     auto* w = new CheckWidget(*this, parentWidget());
     w->setText(m_caption);
@@ -862,7 +862,7 @@ void CheckBox::applyColors()
 
 // ---- ListBox ----------------------------------------------------------------
 
-ListBox::ListBox(Form& form, const ControlSpec& spec) : Control(form, spec), m_items(spec.listItems)
+ListBox::ListBox(Form& form, const ControlSpec& row) : Control(form, row), m_items(row.listItems)
 {
     auto* w = new ListWidget(*this, parentWidget());
     w->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -982,8 +982,8 @@ void ListBox::applyColors() { Control::applyColors(); }
 
 // ---- ComboBox ---------------------------------------------------------------
 
-ComboBox::ComboBox(Form& form, const ControlSpec& spec)
-    : Control(form, spec), m_style(spec.combo), m_items(spec.listItems), m_text(spec.captionText)
+ComboBox::ComboBox(Form& form, const ControlSpec& row)
+    : Control(form, row), m_style(row.combo), m_items(row.listItems), m_text(row.captionText)
 {
     auto* w = new ComboWidget(*this, parentWidget());
     w->setEditable(m_style != ComboStyle::DropDownList);
@@ -996,7 +996,7 @@ ComboBox::ComboBox(Form& form, const ControlSpec& spec)
         w->addItem(s);
     if (m_style == ComboStyle::DropDownList)
         m_text.clear();
-    connect(w, &QComboBox::activated, this, [this](int row) { userPicked(row); });
+    connect(w, &QComboBox::activated, this, [this](int picked) { userPicked(picked); });
     if (w->lineEdit())
         connect(w->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { userEdited(t); });
     attach(w);
@@ -1127,8 +1127,8 @@ void ComboBox::applyColors() { Control::applyColors(); }
 
 // ---- Frame ------------------------------------------------------------------
 
-Frame::Frame(Form& form, const ControlSpec& spec)
-    : Control(form, spec), m_caption(spec.captionText), m_border(spec.isBorderless ? 0 : 1)
+Frame::Frame(Form& form, const ControlSpec& row)
+    : Control(form, row), m_caption(row.captionText), m_border(row.isBorderless ? 0 : 1)
 {
     auto* w = new FrameWidget(*this, parentWidget());
     w->setTitle(m_caption);
@@ -1152,7 +1152,7 @@ void Frame::applyColors()
 
 // ---- Image ------------------------------------------------------------------
 
-Image::Image(Form& form, const ControlSpec& spec) : Control(form, spec), m_picture(spec.picturePath), m_stretch(spec.isStretch)
+Image::Image(Form& form, const ControlSpec& row) : Control(form, row), m_picture(row.picturePath), m_stretch(row.isStretch)
 {
     auto* w = new ClickArea(*this, parentWidget());
     w->setAttribute(Qt::WA_TranslucentBackground);
@@ -1193,7 +1193,7 @@ void Image::apply()
 
 // ---- Line -------------------------------------------------------------------
 
-Line::Line(Form& form, const ControlSpec& spec) : Control(form, spec), m_borderWidth(std::max(1, spec.border))
+Line::Line(Form& form, const ControlSpec& row) : Control(form, row), m_borderWidth(std::max(1, row.border))
 {
     auto* w = new PaintedWidget(parentWidget(), [this](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -1223,9 +1223,9 @@ void Line::applyColors()
 
 // ---- Shape ------------------------------------------------------------------
 
-Shape::Shape(Form& form, const ControlSpec& spec)
-    : Control(form, spec), m_shape(spec.shapeKind), m_fillColor(spec.fillColor.value_or(0)), m_fillStyle(spec.fill),
-      m_borderWidth(std::max(1, spec.border))
+Shape::Shape(Form& form, const ControlSpec& row)
+    : Control(form, row), m_shape(row.shapeKind), m_fillColor(row.fillColor.value_or(0)), m_fillStyle(row.fill),
+      m_borderWidth(std::max(1, row.border))
 {
     auto* w = new PaintedWidget(parentWidget(), [this](QPainter& p) {
         const QRect r = m_widget->rect().adjusted(0, 0, -1, -1);
@@ -1246,7 +1246,7 @@ Shape::Shape(Form& form, const ControlSpec& spec)
         default: p.drawRect(s); break;
         }
     });
-    m_transparentBack = !spec.backColor.has_value() || spec.isTransparent;
+    m_transparentBack = !row.backColor.has_value() || row.isTransparent;
     attach(w);
 }
 
@@ -1270,7 +1270,7 @@ void Shape::applyColors()
 
 // ---- Timer ------------------------------------------------------------------
 
-Timer::Timer(Form& form, const ControlSpec& spec) : Control(form, spec), m_interval(spec.intervalMs)
+Timer::Timer(Form& form, const ControlSpec& row) : Control(form, row), m_interval(row.intervalMs)
 {
     m_timer = new QTimer(this);
     m_timer->setTimerType(Qt::PreciseTimer);
@@ -1329,9 +1329,9 @@ void Timer::tick()
 
 // ---- MenuItem ---------------------------------------------------------------
 
-MenuItem::MenuItem(Form& form, const MenuSpec& spec)
-    : m_form(form), m_name(spec.name), m_index(spec.index), m_caption(spec.caption), m_visible(spec.isVisible),
-      m_enabled(spec.isEnabled), m_checked(spec.isChecked)
+MenuItem::MenuItem(Form& form, const MenuSpec& row)
+    : m_form(form), m_name(row.name), m_index(row.index), m_caption(row.caption), m_visible(row.isVisible),
+      m_enabled(row.isEnabled), m_checked(row.isChecked)
 {
 }
 

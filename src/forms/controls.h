@@ -25,7 +25,7 @@ class Form;
 // unload from within a handler is deferred until the handler returns.
 class Control : public QObject {
 public:
-    Control(Form& form, const ControlSpec& spec);
+    Control(Form& form, const ControlSpec& row);
     ~Control() override;
 
     Kind kind() const { return m_kind; }
@@ -124,7 +124,7 @@ private:
 
 class CommandButton : public Control {
 public:
-    CommandButton(Form& form, const ControlSpec& spec);
+    CommandButton(Form& form, const ControlSpec& row);
     QString caption() const { return m_caption; }
     void setCaption(const QString& c);
     bool graphical() const { return m_graphical; }
@@ -142,7 +142,7 @@ private:
 
 class Label : public Control {
 public:
-    Label(Form& form, const ControlSpec& spec);
+    Label(Form& form, const ControlSpec& row);
     QString caption() const { return m_caption; }
     void setCaption(const QString& c);
     Align alignment() const { return m_align; }
@@ -163,7 +163,7 @@ private:
 
 class TextBox : public Control {
 public:
-    TextBox(Form& form, const ControlSpec& spec);
+    TextBox(Form& form, const ControlSpec& row);
     // The text exactly as set or typed; line breaks typed by the user read as CR LF.
     QString text() const { return m_text; }
     void setText(const QString& t);
@@ -200,7 +200,7 @@ private:
 
 class OptionButton : public Control {
 public:
-    OptionButton(Form& form, const ControlSpec& spec);
+    OptionButton(Form& form, const ControlSpec& row);
     QString caption() const { return m_caption; }
     void setCaption(const QString& c);
     bool value() const { return m_value; }
@@ -223,7 +223,7 @@ private:
 
 class CheckBox : public Control {
 public:
-    CheckBox(Form& form, const ControlSpec& spec);
+    CheckBox(Form& form, const ControlSpec& row);
     QString caption() const { return m_caption; }
     void setCaption(const QString& c);
     int value() const { return m_value; }
@@ -243,7 +243,7 @@ private:
 
 class ListBox : public Control {
 public:
-    ListBox(Form& form, const ControlSpec& spec);
+    ListBox(Form& form, const ControlSpec& row);
     int listCount() const { return static_cast<int>(m_items.size()); }
     QString list(int i) const;
     void setList(int i, const QString& text);
@@ -270,7 +270,7 @@ private:
 
 class ComboBox : public Control {
 public:
-    ComboBox(Form& form, const ControlSpec& spec);
+    ComboBox(Form& form, const ControlSpec& row);
     ComboStyle style() const { return m_style; }
     int listCount() const { return static_cast<int>(m_items.size()); }
     QString list(int i) const;
@@ -302,7 +302,7 @@ private:
 
 class Frame : public Control {
 public:
-    Frame(Form& form, const ControlSpec& spec);
+    Frame(Form& form, const ControlSpec& row);
     QString caption() const { return m_caption; }
     void setCaption(const QString& c);
 
@@ -316,7 +316,7 @@ private:
 
 class Image : public Control {
 public:
-    Image(Form& form, const ControlSpec& spec);
+    Image(Form& form, const ControlSpec& row);
     QString picture() const { return m_picture; }
     // A resource path; empty leaves a transparent area that still takes clicks.
     void setPicture(const QString& resourcePath);
@@ -332,7 +332,7 @@ private:
 // Lines and shapes take no mouse input; they only paint.
 class Line : public Control {
 public:
-    Line(Form& form, const ControlSpec& spec);
+    Line(Form& form, const ControlSpec& row);
     int x1() const { return m_left; }
     int y1() const { return m_top; }
     int x2() const { return m_width; }
@@ -352,7 +352,7 @@ private:
 
 class Shape : public Control {
 public:
-    Shape(Form& form, const ControlSpec& spec);
+    Shape(Form& form, const ControlSpec& row);
     ShapeKind shape() const { return m_shape; }
     Color borderColor() const { return m_fore; }
     void setBorderColor(Color c) { setForeColor(c); }
@@ -377,7 +377,7 @@ private:
 // hidden or not. No tick runs while a message box is open.
 class Timer : public Control {
 public:
-    Timer(Form& form, const ControlSpec& spec);
+    Timer(Form& form, const ControlSpec& row);
     ~Timer() override;
     int interval() const { return m_interval; }
     void setInterval(int ms);
@@ -401,7 +401,7 @@ private:
 
 class MenuItem : public QObject {
 public:
-    MenuItem(Form& form, const MenuSpec& spec);
+    MenuItem(Form& form, const MenuSpec& row);
     const QString& name() const { return m_name; }
     int index() const { return m_index; }
     MenuItem* parentItem() const { return m_parent; }

@@ -245,20 +245,20 @@ void Form::build(const FormDesign& d)
 }
 
 template <class T>
-void Form::addControl(const ControlSpec& spec)
+void Form::addControl(const ControlSpec& row)
 {
-    auto c = std::make_unique<T>(*this, spec);
+    auto c = std::make_unique<T>(*this, row);
     T* raw = c.get();
     m_controls.push_back(raw);
     m_owned.push_back(std::move(c));
-    if (spec.index >= 0) {
-        auto it = m_arrays.find(spec.name);
+    if (row.index >= 0) {
+        auto it = m_arrays.find(row.name);
         if (it == m_arrays.end())
-            it = m_arrays.emplace(spec.name, std::make_shared<ControlArray<T>>(spec.name)).first;
+            it = m_arrays.emplace(row.name, std::make_shared<ControlArray<T>>(row.name)).first;
         auto* arr = std::any_cast<std::shared_ptr<ControlArray<T>>>(&it->second);
         if (!arr)
-            designFault(spec.name);
-        (*arr)->insert(spec.index, raw, this, spec);
+            designFault(row.name);
+        (*arr)->insert(row.index, raw, this, row);
     }
 }
 

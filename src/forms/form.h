@@ -121,7 +121,7 @@ private:
     [[noreturn]] void designFault(const QString& name) const;
     void build(const FormDesign& design);
     template <class T>
-    void addControl(const ControlSpec& spec);
+    void addControl(const ControlSpec& row);
     void runLoad();
     void discard(bool runUnloadHandler);
     void userClosed();

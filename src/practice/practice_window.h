@@ -65,7 +65,7 @@ QStringList setListEntries(int count);
 // data. Leaving a window always unloads it, so every entry runs the load.
 class PracticeWindow : public forms::Form {
 public:
-    const MemberSpec& spec() const { return m_spec; }
+    const MemberSpec& member() const { return m_spec; }
 
     forms::Label& Label2;
     forms::Label* Label3; // the feedback line; "解答：" in the calculation window, none in the practical one

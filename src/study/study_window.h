@@ -51,7 +51,7 @@ public:
     forms::CommandButton& Command1;
     forms::CommandButton& Command3;
 
-    const StudyWindowSpec& spec() const { return m_spec; }
+    const StudyWindowSpec& member() const { return m_spec; }
     const QList<content::Catalogue::Chapter>& chapters() const { return chaptersOf(m_spec.subject); }
     // The chosen chapter (1-based; 0 when none) and section (ListIndex).
     int chapter() const;

@@ -290,11 +290,11 @@ TEST_F(PracticeWindowTest, typeButtonsMoveAmongAllWindowsOfOneSection)
             EXPECT_EQ(to.Label5.caption(), chapter);
             EXPECT_EQ(to.Label7.caption(), section);
             EXPECT_EQ(current(), 1);
-            const auto& own = *to.findControl(QStringLiteral("Command%1").arg(to.spec().ownType));
+            const auto& own = *to.findControl(QStringLiteral("Command%1").arg(to.member().ownType));
             EXPECT_EQ(own.backColor(), 0xFFFFu);
             EXPECT_TRUE(to.Command6.visible());
-            const bool setOrTask = to.spec().variant == practice::Variant::Calculation
-                                   || to.spec().variant == practice::Variant::Practical;
+            const bool setOrTask = to.member().variant == practice::Variant::Calculation
+                                   || to.member().variant == practice::Variant::Practical;
             EXPECT_EQ(to.Command1.visible(), setOrTask);
         }
         ASSERT_TRUE(ft::click(shownPractice().Command5));
