@@ -17,6 +17,20 @@ using namespace forms;
 namespace ft = forms::testing;
 using content::Subject;
 
+namespace {
+// The regulations study window on (k, j), then "本章节同步习题训练".
+practice::PracticeWindow* openSingleChoice(int k, int j)
+{
+    auto& study = form<study::Form66>();
+    study.show();
+    if (!ft::click(study.Optton(k)) || !ft::choose(study.List1, j) || !ft::click(study.Command1)) {
+        ADD_FAILURE() << ft::lastRefusal().toStdString();
+        return nullptr;
+    }
+    return dynamic_cast<practice::PracticeWindow*>(formNamed("Form23"));
+}
+} // namespace
+
 TEST(FinancialRegulationsSingleChoiceBank, everySetOpensStepsAndJudgesEveryKey)
 {
     ft::resetAll();
@@ -32,12 +46,7 @@ TEST(FinancialRegulationsSingleChoiceBank, everySetOpensStepsAndJudgesEveryKey)
             const content::QuestionSet* set =
                 content::questionSet(Subject::FinancialRegulations, content::QuestionType::SingleChoice, k, j);
             ASSERT_NE(set, nullptr);
-            auto& study = form<study::Form66>();
-            study.show();
-            ASSERT_TRUE(ft::click(study.Optton(k)));
-            ASSERT_TRUE(ft::choose(study.List1, j));
-            ASSERT_TRUE(ft::click(study.Command1));
-            auto* w = dynamic_cast<practice::PracticeWindow*>(formNamed("Form23"));
+            auto* w = openSingleChoice(k, j);
             ASSERT_NE(w, nullptr);
             ASSERT_TRUE(w->isVisible());
             EXPECT_EQ(core::module1().QuestionCount.toInt(), set->count());
@@ -82,12 +91,7 @@ TEST(FinancialRegulationsTrueFalseBank, everySetOpensStepsAndJudgesEveryKey)
                 continue; // the bank lands set by set
             ft::resetAll();
             ft::MessageScript boxes;
-            auto& study = form<study::Form66>();
-            study.show();
-            ASSERT_TRUE(ft::click(study.Optton(k)));
-            ASSERT_TRUE(ft::choose(study.List1, j));
-            ASSERT_TRUE(ft::click(study.Command1));
-            auto* single = dynamic_cast<practice::PracticeWindow*>(formNamed("Form23"));
+            auto* single = openSingleChoice(k, j);
             ASSERT_NE(single, nullptr);
             ASSERT_TRUE(ft::click(single->Command4)); // 判断题
             auto* w = dynamic_cast<practice::PracticeWindow*>(formNamed("Form27"));
