@@ -58,6 +58,13 @@ class UnitRowTest : public ::testing::TestWithParam<UnitRow> {};
 class OutlineRowTest : public ::testing::TestWithParam<OutlineRow> {};
 class SyllabusRowTest : public ::testing::TestWithParam<SyllabusRow> {};
 
+// A stem without its "i." number, the text the repeat checks compare.
+inline QString stemBody(const QuestionRecord& r)
+{
+    const QString prefix = QString::number(r.index) + QLatin1Char('.');
+    return r.stem.startsWith(prefix) ? r.stem.mid(prefix.size()) : r.stem;
+}
+
 } // namespace content_rows
 
 // gtest prints a failing parameter; a row prints as its document.

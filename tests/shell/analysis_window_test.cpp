@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "shell_stand_ins.h"
+
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -15,17 +17,8 @@ using shell::AnalysisWindow;
 
 namespace {
 
-// The page whose question the window explains, on screen under it.
-class Page : public Form {
-public:
-    static FormDesign design()
-    {
-        FormDesign d;
-        d.name = QStringLiteral("Page");
-        return d;
-    }
-    Page() : Form(design()) {}
-};
+// The page under the window, on screen.
+using Page = standins::UnderlyingPage;
 
 class AnalysisWindowTest : public ::testing::Test {
 protected:

@@ -113,6 +113,18 @@ inline forms::FormDesign designOf(int n)
     return d;
 }
 
+// An empty window standing for the page under a window shown over it.
+class UnderlyingPage : public forms::Form {
+public:
+    static forms::FormDesign design()
+    {
+        forms::FormDesign d;
+        d.name = QStringLiteral("Page");
+        return d;
+    }
+    UnderlyingPage() : Form(design()) {}
+};
+
 class EventLog : public QObject {
 public:
     explicit EventLog(QString name) : m_name(std::move(name)) {}

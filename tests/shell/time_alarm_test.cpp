@@ -2,6 +2,8 @@
 
 #include "forms/testing/testing.h"
 
+#include "shell_stand_ins.h"
+
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -10,17 +12,8 @@ using shell::TimeAlarm;
 
 namespace {
 
-// The page whose countdown shows the alarm, on screen under it.
-class Page : public Form {
-public:
-    static FormDesign design()
-    {
-        FormDesign d;
-        d.name = QStringLiteral("Page");
-        return d;
-    }
-    Page() : Form(design()) {}
-};
+// The page under the window, on screen.
+using Page = standins::UnderlyingPage;
 
 class TimeAlarmTest : public ::testing::Test {
 protected:

@@ -91,12 +91,6 @@ const QuestionRecord* itemOf(const QuestionSet* s, int index)
     return s && index >= 1 && index <= s->count() ? &s->items[index - 1] : nullptr;
 }
 
-// The stem without its "i." number, the part copies and look-alikes compare.
-QString body(const QuestionRecord& r)
-{
-    return r.stem.mid(QString::number(r.index).size() + 1);
-}
-
 TEST(FinancialRegulationsSingleChoiceChapter1, QuotedAnalysisClosesOnTheQuotationMark)
 {
     forms::testing::resetAll();
@@ -115,8 +109,8 @@ TEST(FinancialRegulationsSingleChoiceChapter1, LookAlikeStemsDifferInExactlyOneC
     const QuestionRecord* a = itemOf(chapterOneSet(2), 19);
     const QuestionRecord* b = itemOf(chapterOneSet(5), 4);
     ASSERT_TRUE(a && b);
-    const QString x = body(*a);
-    const QString y = body(*b);
+    const QString x = stemBody(*a);
+    const QString y = stemBody(*b);
     ASSERT_EQ(x.size(), y.size()) << x.toStdString() << " / " << y.toStdString();
     int differing = 0;
     for (qsizetype i = 0; i < x.size(); ++i)
@@ -131,7 +125,7 @@ TEST(FinancialRegulationsSingleChoiceChapter1, RewordedItemAsksInOtherWordsWithO
     const QuestionRecord* a = itemOf(chapterOneSet(2), 3);
     const QuestionRecord* b = itemOf(chapterOneSet(2), 16);
     ASSERT_TRUE(a && b);
-    EXPECT_NE(body(*a), body(*b));
+    EXPECT_NE(stemBody(*a), stemBody(*b));
     for (int letter = 0; letter < 4; ++letter)
         EXPECT_NE(a->option(letter), b->option(letter)) << "option " << char('A' + letter);
     EXPECT_NE(a->analysis, b->analysis);
@@ -149,7 +143,7 @@ TEST(FinancialRegulationsSingleChoiceChapter1, NoQuestionOrAnalysisComesTwice)
         ASSERT_TRUE(s) << "section " << section;
         for (const QuestionRecord& r : s->items) {
             const QString where = QStringLiteral("1-%1 item %2").arg(section).arg(r.index);
-            const QString stem = body(r);
+            const QString stem = stemBody(r);
             EXPECT_FALSE(stems.contains(stem)) << where.toStdString() << " repeats " << stems.value(stem).toStdString();
             EXPECT_FALSE(analyses.contains(r.analysis))
                 << where.toStdString() << " repeats the analysis of " << analyses.value(r.analysis).toStdString();

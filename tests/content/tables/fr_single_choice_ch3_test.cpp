@@ -94,12 +94,6 @@ const QuestionSet* singleChoice(int chapter, int section)
     return questionSet(FinancialRegulations, SingleChoice, chapter, section);
 }
 
-QString body(const QuestionRecord& r)
-{
-    const QString prefix = QString::number(r.index) + QLatin1Char('.');
-    return r.stem.startsWith(prefix) ? r.stem.mid(prefix.size()) : r.stem;
-}
-
 // The rows count the lines; the lead-in and the numbered points are the form.
 TEST(FrSingleChoiceCh3, MultiLineAnalysisIsALeadInAndThreeNumberedPoints)
 {
@@ -134,9 +128,9 @@ TEST(FrSingleChoiceCh3, EthicsSetCopiesWholeStemsAndOwnsItsFirstNineteen)
         EXPECT_EQ(ethics->items[i - 1].stem.toStdString(), tax->items[i - 1].stem.toStdString());
     std::set<QString> taxStems;
     for (const QuestionRecord& r : tax->items)
-        taxStems.insert(body(r));
+        taxStems.insert(stemBody(r));
     for (int i = 1; i <= 19; ++i)
-        EXPECT_EQ(taxStems.count(body(ethics->items[i - 1])), 0u) << "5-1 item " << i << " is a tax item";
+        EXPECT_EQ(taxStems.count(stemBody(ethics->items[i - 1])), 0u) << "5-1 item " << i << " is a tax item";
 }
 
 // Look-alikes ask the same thing in other words: a stem copied by mistake
@@ -149,7 +143,7 @@ TEST(FrSingleChoiceCh3, LookAlikesAreWordedAnew)
     ASSERT_EQ(s->items.size(), 35);
     const std::pair<int, int> pairs[] = {{4, 18}, {16, 27}, {26, 30}, {17, 24}};
     for (const auto& [a, b] : pairs)
-        EXPECT_NE(body(s->items[a - 1]), body(s->items[b - 1])) << "items " << a << " and " << b;
+        EXPECT_NE(stemBody(s->items[a - 1]), stemBody(s->items[b - 1])) << "items " << a << " and " << b;
     // 26 and 30 give the same rate in other forms: no option text is shared.
     for (int x = 0; x < 4; ++x) {
         for (int y = 0; y < 4; ++y)
@@ -175,7 +169,7 @@ TEST(FrSingleChoiceCh3, NoUnlistedDuplicatesWithinASet)
             for (qsizetype b = a + 1; b < s->items.size(); ++b) {
                 const QuestionRecord& x = s->items[a];
                 const QuestionRecord& y = s->items[b];
-                EXPECT_NE(body(x), body(y)) << c.chapter << "-" << c.section << " items " << x.index << " and " << y.index;
+                EXPECT_NE(stemBody(x), stemBody(y)) << c.chapter << "-" << c.section << " items " << x.index << " and " << y.index;
                 if (!c.sameAnalysis.count({x.index, y.index})) {
                     EXPECT_NE(x.analysis, y.analysis) << c.chapter << "-" << c.section << " items " << x.index << " and " << y.index;
                 }

@@ -104,12 +104,6 @@ const QuestionSet* singleChoice(int chapter, int section)
     return questionSet(FinancialRegulations, SingleChoice, chapter, section);
 }
 
-QString body(const QuestionRecord& r)
-{
-    const QString prefix = QString::number(r.index) + QLatin1Char('.');
-    return r.stem.startsWith(prefix) ? r.stem.mid(prefix.size()) : r.stem;
-}
-
 bool isBlank(QChar c) { return c.isSpace() || c == QChar(0x3000); }
 
 // Each option names both fillers, in the order of the gaps, so the analysis is
@@ -135,7 +129,7 @@ TEST(FrSingleChoiceCh4, TwoGapItemsNameBothFillersAndTheAnalysisFillsBothGaps)
             }
         }
         ASSERT_TRUE(isSingleLetter(r.key)) << "item " << i;
-        QString filled = body(r);
+        QString filled = stemBody(r);
         for (const QString& f : fillers[r.key[0].unicode() - u'A'])
             filled.replace(filled.indexOf(kGap), kGap.size(), f);
         EXPECT_EQ(r.analysis.toStdString(), filled.toStdString()) << "item " << i;
@@ -186,7 +180,7 @@ TEST(FrSingleChoiceCh4, LookAlikesAreWordedAnewAndSwapOptionsBAndC)
         ASSERT_GE(s->items.size(), c.second);
         const QuestionRecord& a = s->items[c.first - 1];
         const QuestionRecord& b = s->items[c.second - 1];
-        EXPECT_NE(body(a).toStdString(), body(b).toStdString()) << c.chapter << "-" << c.section;
+        EXPECT_NE(stemBody(a).toStdString(), stemBody(b).toStdString()) << c.chapter << "-" << c.section;
         EXPECT_EQ(a.optionB.mid(4).toStdString(), b.optionC.mid(4).toStdString()) << c.chapter << "-" << c.section;
         EXPECT_EQ(a.optionC.mid(4).toStdString(), b.optionB.mid(4).toStdString()) << c.chapter << "-" << c.section;
         // Both keys name one answer, whatever letter it moved to.
@@ -244,7 +238,7 @@ TEST(FrSingleChoiceCh4, NoUnlistedDuplicatesWithinASet)
             for (qsizetype b = a + 1; b < s->items.size(); ++b) {
                 const QuestionRecord& x = s->items[a];
                 const QuestionRecord& y = s->items[b];
-                EXPECT_NE(body(x).toStdString(), body(y).toStdString()) << c.chapter << "-" << c.section << " items " << x.index << " and " << y.index;
+                EXPECT_NE(stemBody(x).toStdString(), stemBody(y).toStdString()) << c.chapter << "-" << c.section << " items " << x.index << " and " << y.index;
                 if (!c.sameAnalysis.count({x.index, y.index})) {
                     EXPECT_NE(x.analysis.toStdString(), y.analysis.toStdString()) << c.chapter << "-" << c.section << " items " << x.index << " and " << y.index;
                 }

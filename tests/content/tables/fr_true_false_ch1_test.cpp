@@ -102,12 +102,6 @@ const QuestionSet* chapterOneSet(int j)
     return questionSet(FinancialRegulations, TrueFalse, 1, j);
 }
 
-// The stem without its "i." number.
-QString body(const QuestionRecord& r)
-{
-    return r.stem.mid(QString::number(r.index).size() + 1);
-}
-
 // The gap rule covers choice stems only; a statement to judge holds none,
 // and no text of the bank holds a tab.
 TEST(FinancialRegulationsTrueFalseChapter1, StatementsHoldNoGapAndNoTab)
@@ -134,7 +128,7 @@ TEST(FinancialRegulationsTrueFalseChapter1, OnlyListedAnalysesRepeatTheirTrueSta
         const QuestionSet* s = chapterOneSet(j);
         ASSERT_TRUE(s) << "section " << j;
         for (const QuestionRecord& r : s->items) {
-            const bool restates = r.analysis == body(r);
+            const bool restates = r.analysis == stemBody(r);
             EXPECT_EQ(restates, listed.contains({j, r.index})) << "1-" << j << " item " << r.index;
             if (restates) {
                 EXPECT_EQ(r.key, QStringLiteral("√")) << "1-" << j << " item " << r.index;
@@ -169,7 +163,7 @@ TEST(FinancialRegulationsTrueFalseChapter1, NoUnlistedStatementOrAnalysisComesTw
             if (copies.contains({j, r.index}))
                 continue;
             const QString where = QStringLiteral("1-%1 item %2").arg(j).arg(r.index);
-            const QString stem = body(r);
+            const QString stem = stemBody(r);
             EXPECT_FALSE(stems.contains(stem)) << where.toStdString() << " repeats " << stems.value(stem).toStdString();
             EXPECT_FALSE(analyses.contains(r.analysis))
                 << where.toStdString() << " repeats the analysis of " << analyses.value(r.analysis).toStdString();

@@ -63,12 +63,6 @@ const QuestionSet* trueFalse(int section)
     return questionSet(FinancialRegulations, TrueFalse, 3, section);
 }
 
-QString body(const QuestionRecord& r)
-{
-    const QString prefix = QString::number(r.index) + QLatin1Char('.');
-    return r.stem.startsWith(prefix) ? r.stem.mid(prefix.size()) : r.stem;
-}
-
 // The gap rule is a choice-stem rule, and the single-line rule does not see
 // tabs: a statement with a gap or a tab would pass the rows.
 TEST(FrTrueFalseCh3, StatementsHoldNoGapAndNoTextHoldsATab)
@@ -134,16 +128,16 @@ TEST(FrTrueFalseCh3, NoUnlistedDuplicates)
         for (qsizetype a = 0; a < s->items.size(); ++a) {
             const QuestionRecord& x = s->items[a];
             if (!c.echoes.count(x.index)) {
-                EXPECT_NE(x.analysis, body(x)) << "3-" << c.section << " item " << x.index << " echoes its statement";
+                EXPECT_NE(x.analysis, stemBody(x)) << "3-" << c.section << " item " << x.index << " echoes its statement";
             }
             for (qsizetype b = a + 1; b < s->items.size(); ++b) {
                 const QuestionRecord& y = s->items[b];
-                EXPECT_NE(body(x), body(y)) << "3-" << c.section << " items " << x.index << " and " << y.index;
+                EXPECT_NE(stemBody(x), stemBody(y)) << "3-" << c.section << " items " << x.index << " and " << y.index;
                 if (!c.sameAnalysis.count({x.index, y.index})) {
                     EXPECT_NE(x.analysis, y.analysis) << "3-" << c.section << " items " << x.index << " and " << y.index;
                 }
             }
-            seen.insert({body(x), c.section});
+            seen.insert({stemBody(x), c.section});
         }
     }
     std::map<QString, std::set<int>> sections;

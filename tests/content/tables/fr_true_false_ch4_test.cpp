@@ -78,12 +78,6 @@ KJ_CONTENT_CROSS_ROWS(FrTrueFalseCh4Shared, kFrTrueFalseCh4Shared)
 
 namespace {
 
-QString body(const QuestionRecord& r)
-{
-    const QString prefix = QString::number(r.index) + QLatin1Char('.');
-    return r.stem.startsWith(prefix) ? r.stem.mid(prefix.size()) : r.stem;
-}
-
 using Item = std::pair<std::pair<int, int>, int>; // (chapter, section), index
 
 } // namespace
@@ -120,10 +114,10 @@ TEST(FrTrueFalseCh4, OnlyTheListedItemsRepeatAStatement)
         for (const QuestionRecord& q : s->items) {
             const Item at{{r.chapter, r.section}, q.index};
             if (!echoes.count(q.index)) {
-                EXPECT_NE(q.analysis.toStdString(), body(q).toStdString())
+                EXPECT_NE(q.analysis.toStdString(), stemBody(q).toStdString())
                     << r.chapter << "-" << r.section << " item " << q.index << " repeats its statement";
             }
-            const auto [it, fresh] = seen.emplace(body(q), at);
+            const auto [it, fresh] = seen.emplace(stemBody(q), at);
             if (!fresh) {
                 EXPECT_TRUE(sharedCopies.count(at))
                     << r.chapter << "-" << r.section << " item " << q.index << " repeats "
@@ -135,5 +129,5 @@ TEST(FrTrueFalseCh4, OnlyTheListedItemsRepeatAStatement)
     const QuestionSet* checks = questionSet(FinancialRegulations, TrueFalse, 5, 4);
     ASSERT_NE(checks, nullptr);
     ASSERT_EQ(checks->items.size(), 6);
-    EXPECT_NE(body(checks->items[0]).toStdString(), body(checks->items[5]).toStdString());
+    EXPECT_NE(stemBody(checks->items[0]).toStdString(), stemBody(checks->items[5]).toStdString());
 }
