@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "exam/register.h"
 #include "shell/form04_unit_test_chooser.h"
 #include "shell/form09_analysis_window.h"
 #include "shell/form10_paper_set_chooser.h"
@@ -37,6 +38,7 @@ void registerWindows()
     forms::registerForm<study::Form66>(QStringLiteral("Form66"));
     forms::registerForm<study::Form88>(QStringLiteral("Form88"));
     practice::registerPracticeWindows();
+    exam::registerExamWindows();
 }
 
 void configureApplication(QApplication& a)

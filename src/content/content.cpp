@@ -645,6 +645,13 @@ Library& library()
     return lib;
 }
 
+namespace {
+const Library* g_windowLibrary = nullptr;
+} // namespace
+
+const Library& windowLibrary() { return g_windowLibrary ? *g_windowLibrary : library(); }
+void setWindowLibrary(const Library* l) { g_windowLibrary = l; }
+
 const QuestionSet* questionSet(Subject s, QuestionType t, int chapter, int section, int set)
 {
     return library().questionSet(s, t, chapter, section, set);

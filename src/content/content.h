@@ -220,6 +220,11 @@ private:
 // The program's own content (":/content").
 Library& library();
 
+// The content the windows read: the program's own, or a library a test puts
+// in its place (null restores the program's own).
+const Library& windowLibrary();
+void setWindowLibrary(const Library* l);
+
 // Shorthands on library().
 const QuestionSet* questionSet(Subject s, QuestionType t, int chapter, int section, int set = 0);
 const CalculationSet* calculationSet(Subject s, int chapter, int section, int set);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/content.h"
 #include "core/value.h"
 
 #include <cstdint>
@@ -33,6 +34,9 @@ struct Module1 {
 };
 
 Module1& module1();
+
+// A loader's writes: for each record, exactly the fields it holds, at its index.
+void writeRecords(const QList<content::QuestionRecord>& records);
 
 // State colours of the answer cards, as &H00BBGGRR& values.
 constexpr std::uint32_t ColorCurrent = 0xC000;

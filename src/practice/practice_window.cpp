@@ -28,8 +28,6 @@ constexpr Color kRed = 0xFF;
 constexpr Color kOrange = 0x80FF;
 constexpr Color kColorActiveType = 0xFFFF;
 
-const content::Library* g_library = nullptr;
-
 const char* const kTypeButtons[] = {"Command2", "Command3", "Command4", "Command6"};
 const char* const kTypeCaptions[] = {"单项选择题", "多项选择题", "判断题"};
 const char* const kPlaceholders[] = {"第一个答案", "第二个答案", "第三个答案", "第四个答案"};
@@ -39,8 +37,8 @@ bool hasFeedback(Variant v) { return v != Variant::Calculation && v != Variant::
 
 } // namespace
 
-const content::Library& library() { return g_library ? *g_library : content::library(); }
-void setLibrary(const content::Library* l) { g_library = l; }
+const content::Library& library() { return content::windowLibrary(); }
+void setLibrary(const content::Library* l) { content::setWindowLibrary(l); }
 
 QStringList setListEntries(int count)
 {
@@ -244,21 +242,8 @@ void PracticeWindow::loadSet()
 
 void PracticeWindow::writeItems(const content::QuestionSet& set)
 {
+    core::writeRecords(set.items);
     core::Module1& m = core::module1();
-    for (const content::QuestionRecord& r : set.items) {
-        if (r.hasStem)
-            m.QuestionStem.set(r.index, r.stem);
-        if (r.hasOptions) {
-            m.OptionA.set(r.index, r.optionA);
-            m.OptionB.set(r.index, r.optionB);
-            m.OptionC.set(r.index, r.optionC);
-            m.OptionD.set(r.index, r.optionD);
-        }
-        if (r.hasKey)
-            m.AnswerKey.set(r.index, r.key);
-        if (r.hasAnalysis)
-            m.Analysis.set(r.index, r.analysis);
-    }
     m.QuestionCount = set.count();
 }
 

@@ -68,6 +68,18 @@ const PaperRoad& paperRoad(core::ExamSubject s)
     return roads[static_cast<int>(s)];
 }
 
+std::vector<forms::Form*> pagesInUse(std::optional<core::ExamSubject> s)
+{
+    std::vector<forms::Form*> pages;
+    for (const ExamPage& page : examPages()) {
+        const bool own = s && paperRoad(*s).trainingReturn.contains(page.name);
+        if (own || forms::isLoadedNamed(page.name))
+            if (forms::Form* f = forms::formNamed(page.name))
+                pages.push_back(f);
+    }
+    return pages;
+}
+
 void runLoaders(const QStringList& names)
 {
     for (const QString& name : names) {

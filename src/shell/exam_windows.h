@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -43,9 +44,13 @@ struct PaperRoad {
     bool letteredOptions;         // the regulations papers store "A." to "D." themselves
     QStringList captionPages;     // pages whose position line and fourth tab name the subject
     QStringList trainingReturn;   // pages whose hand-in button leaves a training paper
-    QStringList trainingSelfShown; // of selfShowingPages(), those a training start loads
+    QStringList selfShown;        // of selfShowingPages(), those the paper uses
 };
 const PaperRoad& paperRoad(core::ExamSubject s);
+
+// The exam pages a running paper of subject s sets up: its own pages, and
+// pages already loaded. A page of the other paper kind is never loaded for it.
+std::vector<forms::Form*> pagesInUse(std::optional<core::ExamSubject> s);
 
 // A loader does its work only while it loads, so each one is unloaded first
 // and then shown and hidden: every run writes exactly the chosen set.

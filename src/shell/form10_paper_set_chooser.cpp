@@ -117,7 +117,7 @@ void Form10::TrainingModeStart(core::ExamSubject s)
     if (auto* t = controlOf<Timer>(first, QStringLiteral("Timer2")))
         t->setEnabled(false);
     showFirstQuestion(first, road);
-    for (const QString& page : road.trainingSelfShown)
+    for (const QString& page : road.selfShown)
         if (Form* f = formNamed(page))
             f->hide();
     hide();

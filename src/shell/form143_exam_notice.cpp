@@ -116,20 +116,16 @@ void Form143::ExamModeStart()
         nameSubjectOnPages(road);
         core::module1().CurrentQuestion = 1;
         showFirstQuestion(formNamed(road.firstPage), road);
-        for (const QString& page : selfShowingPages())
+        for (const QString& page : road.selfShown)
             if (Form* f = formNamed(page))
                 f->hide();
         hide();
     }
 
-    // No analysis before the paper is handed in; this loads every page.
-    for (const ExamPage& page : examPages())
-        if (auto* b = namedControl<CommandButton>(page.name, QStringLiteral("Command3")))
+    // No analysis before the paper is handed in.
+    for (Form* page : pagesInUse(s))
+        if (auto* b = controlOf<CommandButton>(page, QStringLiteral("Command3")))
             b->setVisible(false);
-    // Loading the other paper kind's first page started its countdown too.
-    if (s)
-        if (auto* t = namedControl<Timer>(paperRoad(*s).otherFirstPage, QStringLiteral("Timer2")))
-            t->setEnabled(false);
 }
 
 } // namespace shell

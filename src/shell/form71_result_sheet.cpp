@@ -2,6 +2,7 @@
 
 #include "shell/exam_windows.h"
 #include "shell/form10_paper_set_chooser.h"
+#include "shell/form21_mock_exam_chooser.h"
 
 #include "core/module1.h"
 #include "forms/named.h"
@@ -68,9 +69,7 @@ Form71::Form71()
 void Form71::Command1_Click()
 {
     hide();
-    for (const ExamPage& page : examPages())
-        if (auto* l = namedControl<Label>(page.name, page.redoReminder))
-            l->setVisible(true);
+    showRedoReminders();
 }
 
 void Form71::Command2_Click()
@@ -88,16 +87,24 @@ void Form71::Command2_Click()
 void Form71::Command3_Click()
 {
     hide();
-    for (const ExamPage& page : examPages())
-        if (auto* b = namedControl<CommandButton>(page.name, QStringLiteral("Command3")))
+    const auto pages = pagesInUse(form<Form21>().subjectIn(Form21::ExamMode));
+    for (Form* page : pages)
+        if (auto* b = controlOf<CommandButton>(page, QStringLiteral("Command3")))
             b->setVisible(true);
     // The hand-in button now leaves the paper without grading it.
-    for (const ExamPage& page : examPages())
-        if (auto* b = namedControl<CommandButton>(page.name, QStringLiteral("Command1")))
+    for (Form* page : pages)
+        if (auto* b = controlOf<CommandButton>(page, QStringLiteral("Command1")))
             b->setCaption(QStringLiteral("返回"));
-    for (const ExamPage& page : examPages())
-        if (auto* l = namedControl<Label>(page.name, page.redoReminder))
-            l->setVisible(true);
+    showRedoReminders();
+}
+
+void Form71::showRedoReminders()
+{
+    for (Form* page : pagesInUse(form<Form21>().subjectIn(Form21::ExamMode)))
+        for (const ExamPage& p : examPages())
+            if (p.name == page->name())
+                if (auto* l = controlOf<Label>(page, p.redoReminder))
+                    l->setVisible(true);
 }
 
 } // namespace shell

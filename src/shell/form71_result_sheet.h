@@ -44,6 +44,7 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void showRedoReminders();
 };
 
 using ResultSheet = Form71;

@@ -111,12 +111,9 @@ TEST_F(ExamNoticeTest, enteringStartsTheChosenPaperAloneWithItsClockRunning)
         bool lettered;
         QStringList pageLoads;
     } rows[] = {
-        {0, "Form16", "Form138", false, true,
-         {"Form16", "Form69", "Form72", "Form67", "Form68", "Form136", "Form138", "Form139", "Form140", "Form141"}},
-        {1, "Form16", "Form138", true, false,
-         {"Form16", "Form67", "Form68", "Form69", "Form72", "Form136", "Form138", "Form139", "Form140", "Form141"}},
-        {2, "Form138", "Form16", false, true,
-         {"Form138", "Form69", "Form72", "Form16", "Form67", "Form68", "Form136", "Form139", "Form140", "Form141"}},
+        {0, "Form16", "Form138", false, true, {"Form16", "Form69", "Form72", "Form67", "Form68"}},
+        {1, "Form16", "Form138", true, false, {"Form16", "Form67", "Form68", "Form136"}},
+        {2, "Form138", "Form16", false, true, {"Form138", "Form139", "Form140", "Form141"}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.first + std::to_string(r.subject));
@@ -138,7 +135,10 @@ TEST_F(ExamNoticeTest, enteringStartsTheChosenPaperAloneWithItsClockRunning)
         EXPECT_EQ(form<shell::AnalysisWindow>().Text1.text(), "答案：B\r\n分析：" + stem + " 评析");
         for (const shell::ExamPage& page : shell::examPages()) {
             SCOPED_TRACE(page.name.toStdString());
-            ASSERT_TRUE(isLoadedNamed(page.name)) << "every exam page is loaded";
+            if (!r.pageLoads.contains(page.name)) {
+                EXPECT_FALSE(isLoadedNamed(page.name)) << "no page of another paper is loaded";
+                continue;
+            }
             EXPECT_FALSE(controlIn<CommandButton>(page.name, "Command3").visible()) << "no analysis before hand-in";
             EXPECT_EQ(controlIn<CommandButton>(page.name, "Command1").caption(), "交卷");
             EXPECT_FALSE(controlIn<Label>(page.name, page.redoReminder).visible());

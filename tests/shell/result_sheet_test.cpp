@@ -21,6 +21,9 @@ using standins::controlIn;
 
 namespace {
 
+// The pages of a regulations paper.
+const QStringList kPaperPages{"Form16", "Form67", "Form68", "Form136"};
+
 // An exam-mode paper of the regulations subject, set 7, running on its first page.
 class ResultSheetTest : public standins::RoadTest {
 protected:
@@ -135,6 +138,10 @@ TEST_F(ResultSheetTest, redoKeepsEverythingAndShowsTheReminders)
     expectCardKept();
     for (const shell::ExamPage& page : shell::examPages()) {
         SCOPED_TRACE(page.name.toStdString());
+        if (!kPaperPages.contains(page.name)) {
+            EXPECT_FALSE(isLoadedNamed(page.name)) << "no page of another paper is loaded";
+            continue;
+        }
         EXPECT_TRUE(controlIn<Label>(page.name, page.redoReminder).visible());
         EXPECT_EQ(controlIn<CommandButton>(page.name, "Command1").caption(), "交卷") << "hand-in grades again";
         EXPECT_FALSE(controlIn<CommandButton>(page.name, "Command3").visible());
@@ -154,6 +161,10 @@ TEST_F(ResultSheetTest, reviewShowsTheAnalysisButtonsAndTurnsHandInIntoReturn)
     expectCardKept();
     for (const shell::ExamPage& page : shell::examPages()) {
         SCOPED_TRACE(page.name.toStdString());
+        if (!kPaperPages.contains(page.name)) {
+            EXPECT_FALSE(isLoadedNamed(page.name)) << "no page of another paper is loaded";
+            continue;
+        }
         EXPECT_TRUE(controlIn<CommandButton>(page.name, "Command3").visible());
         EXPECT_EQ(controlIn<CommandButton>(page.name, "Command1").caption(), "返回");
         EXPECT_TRUE(controlIn<Label>(page.name, page.redoReminder).visible());
@@ -184,7 +195,7 @@ TEST_F(ResultSheetTest, quitUnloadsThePaperInOrderAndReturnsToTheSameSet)
     for (const QString& n : order)
         if (loadedBefore.contains(n))
             expected << n;
-    EXPECT_EQ(expected.size(), 23);
+    EXPECT_EQ(expected.size(), 17) << "the paper's pages, the loaders and two others";
     EXPECT_EQ(standins::entries("unload"), expected);
     EXPECT_TRUE(standins::entries("load").isEmpty()) << "windows not loaded stay unloaded";
     for (const QString& n : order + QStringList{"Form71"})
