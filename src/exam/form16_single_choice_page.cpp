@@ -49,11 +49,7 @@ FormDesign Form16::design()
     for (int i = 1; i <= 4; ++i)
         d.option("Option1", i).in("Frame1").at(360 + 720 * (i - 1), 5160, i == 4 ? 855 : 495, 375)
             .caption(kLetters.mid(i - 1, 1)).back(0xFFFFFF).tabIndex(tabs[i - 1]);
-    for (const CardCell& c : cardCells()) {
-        const int k = c.question - 1;
-        d.label(c.label).at(10440 + 480 * (k % 5), 3000 + 360 * (k / 5), 255, 255).caption(QString::number(c.question))
-            .back(core::ColorUnanswered).alignment(Align::Center);
-    }
+    addCardCells(d, cardCells(), {5, 10440, 3000, 480, 360});
     d.timer("Timer2").interval(1000);
     return d;
 }

@@ -48,7 +48,8 @@ void addPageChrome(FormDesign& d, const PageChrome& c)
 
     // Stacked bottom to top in design order.
     d.label(c.ground).at(0, 0, 13335, 9615).back(kGround);
-    d.label(c.backdrop).at(-240, 720, 12855, 8295).back(kGround);
+    if (c.backdrop)
+        d.label(c.backdrop).at(-240, 720, 12855, 8295).back(kGround);
 
     d.label(c.headerBand).at(0, 0, 12855, 1095).back(0xFFFFC0);
     d.label(c.title1).at(240, 360, 1935, 375).caption("会计从业资格").font("黑体", 15, true).back(0xFFFFC0).fore(0x80FF);
@@ -67,11 +68,11 @@ void addPageChrome(FormDesign& d, const PageChrome& c)
         const char* text;
         bool red;
     };
-    const Piece pieces[] = {{120, 855, c.subjectWord, false}, {960, 255, "共", false},   {1200, 255, "62", true},
+    const std::array<Piece, 10> pieces{{{120, 855, c.subjectWord, false}, {960, 255, "共", false},   {1200, 255, "62", true},
                             {1440, 375, "题，", false},         {1800, 375, "当前", false}, {2160, 255, c.firstNumber, true},
                             {2400, 255, "题", false},           {2640, 1095, c.sectionWord, false},
-                            {3720, 255, "01", false},           {3960, 615, "题）。", false}};
-    for (int i = 0; i < 10; ++i) {
+                            {3720, 255, "01", false},           {3960, 615, "题）。", false}}};
+    for (std::size_t i = 0; i < 10; ++i) {
         ControlSpec& s = d.label(c.position[i]).at(pieces[i].left, 1200, pieces[i].width, 255).caption(pieces[i].text);
         if (pieces[i].red)
             s.fore(0xFF);
@@ -122,6 +123,15 @@ void addPageChrome(FormDesign& d, const PageChrome& c)
     d.label(c.feedback).in("Frame1").at(5280, 6960, 4695, 375).font("楷体_GB2312", 15.75).back(kWhite).fore(0xFF);
 
     d.button("Command1").at(11280, 360, 1095, 375).caption("交卷").graphical().back(0x80C0FF).tabIndex(0);
+}
+
+void addCardCells(FormDesign& d, const std::vector<CardCell>& cells, const CardGrid& g)
+{
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int k = static_cast<int>(i);
+        d.label(cells[i].label).at(g.left + g.dx * (k % g.columns), g.top + g.dy * (k / g.columns), 255, 255)
+            .caption(QString::number(cells[i].question)).back(core::ColorUnanswered).alignment(Align::Center);
+    }
 }
 
 MockPage::MockPage(const FormDesign& d, const PageChrome& c, int first, int last, std::vector<CardCell> cells)

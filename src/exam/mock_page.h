@@ -35,8 +35,8 @@ struct PageChrome {
 
     // Position line: band, subject, 共, total, 题，, 当前, number, 题, section, 01, 题）。
     const char* positionBand = "Label50";
-    std::array<const char*, 11> position = {"Label68", "Label69", "Label70", "Label71", "Label72", "Label73",
-                                            "Label74", "Label75", "Label76", "Label77", nullptr};
+    std::array<const char*, 10> position = {"Label68", "Label69", "Label70", "Label71", "Label72",
+                                            "Label73", "Label74", "Label75", "Label76", "Label77"};
     const char* subjectWord = "会计基础 ";
     const char* firstNumber = "1";
     const char* sectionWord = "（单选题 第";
@@ -58,7 +58,7 @@ struct PageChrome {
     const char* feedback = "Label57";
     bool nextButton = true;
 
-    // Background: the ground covering the client area and the backdrop.
+    // Background: the ground covering the client area and the backdrop (none on some pages).
     const char* ground = "Label78";
     const char* backdrop = "Label2";
 };
@@ -72,6 +72,13 @@ struct CardCell {
 // The design of the shared parts. Controls the page adds afterwards lie
 // above these labels; `inFrame` controls go into Frame1.
 void addPageChrome(forms::FormDesign& d, const PageChrome& c);
+
+// The answer card: cells filled row by row, `columns` to a row, captioned
+// with their question numbers.
+struct CardGrid {
+    int columns, left, top, dx, dy;
+};
+void addCardCells(forms::FormDesign& d, const std::vector<CardCell>& cells, const CardGrid& g);
 
 // The four section tabs: box and caption label, and the section's first question.
 struct SectionTab {

@@ -1,6 +1,8 @@
 #include "exam/register.h"
 
 #include "exam/form16_single_choice_page.h"
+#include "exam/form67_multiple_choice_page.h"
+#include "exam/form68_true_false_page.h"
 #include "exam/paper_loaders.h"
 
 #include "forms/named.h"
@@ -10,6 +12,8 @@ namespace exam {
 void registerExamWindows()
 {
     forms::registerForm<Form16>(QStringLiteral("Form16"));
+    forms::registerForm<Form67>(QStringLiteral("Form67"));
+    forms::registerForm<Form68>(QStringLiteral("Form68"));
     registerPaperLoaders();
 }
 
