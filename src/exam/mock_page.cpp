@@ -168,8 +168,15 @@ Label* MockPage::cell(int n) const
 void MockPage::repaintCard()
 {
     for (const auto& [q, l] : m_cells)
-        if (Label* s = stateCell(q))
-            l->setBackColor(s->backColor());
+        if (const auto c = stateOf(q))
+            l->setBackColor(*c);
+}
+
+std::optional<Color> MockPage::stateOf(int question) const
+{
+    if (Label* s = stateCell(question))
+        return s->backColor();
+    return std::nullopt;
 }
 
 void MockPage::arrive(int n)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -122,6 +123,8 @@ public:
 protected:
     MockPage(const forms::FormDesign& d, const PageChrome& c, int first, int last, std::vector<CardCell> cells);
 
+    // The state-card colour the page's cell of a question shows.
+    virtual std::optional<forms::Color> stateOf(int question) const;
     // Puts UserAnswer(n) on the answer controls silently.
     virtual void showStoredAnswer(int n) = 0;
     // What the question box shows for question n.

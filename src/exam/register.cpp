@@ -3,6 +3,7 @@
 #include "exam/form16_single_choice_page.h"
 #include "exam/form67_multiple_choice_page.h"
 #include "exam/form68_true_false_page.h"
+#include "exam/form69_calculation_page.h"
 #include "exam/paper_loaders.h"
 
 #include "forms/named.h"
@@ -14,6 +15,7 @@ void registerExamWindows()
     forms::registerForm<Form16>(QStringLiteral("Form16"));
     forms::registerForm<Form67>(QStringLiteral("Form67"));
     forms::registerForm<Form68>(QStringLiteral("Form68"));
+    forms::registerForm<Form69>(QStringLiteral("Form69"));
     registerPaperLoaders();
 }
 
