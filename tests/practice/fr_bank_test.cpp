@@ -1,4 +1,4 @@
-// The regulations single-choice and true/false banks as a user meets them:
+// The regulations single-choice, multiple-choice and true/false banks as a user meets them:
 // every section opens in its window, every item steps into view and every
 // key is judged right.
 
@@ -118,6 +118,57 @@ TEST(FinancialRegulationsTrueFalseBank, everySetOpensStepsAndJudgesEveryKey)
         EXPECT_EQ(trueKeys, 98);
         EXPECT_EQ(falseKeys, 186);
     }
+    EXPECT_EQ(ft::boundsViolations(), 0);
+    ft::resetAll();
+}
+
+// Every key is ticked letter by letter: each proper part is incomplete, the
+// whole key is right, and no single tick completes an item.
+TEST(FinancialRegulationsMultipleChoiceBank, everySetOpensStepsAndJudgesEveryKey)
+{
+    ft::resetAll();
+    app::registerWindows();
+    const content::Catalogue* cat = content::catalogue();
+    ASSERT_NE(cat, nullptr);
+    int sets = 0, items = 0;
+    for (int k = 1; k <= cat->chapterCount(Subject::FinancialRegulations); ++k) {
+        for (int j = 0; j < cat->sectionCount(Subject::FinancialRegulations, k); ++j) {
+            SCOPED_TRACE(std::to_string(k) + "," + std::to_string(j));
+            const content::QuestionSet* set =
+                content::questionSet(Subject::FinancialRegulations, content::QuestionType::MultipleChoice, k, j);
+            ASSERT_NE(set, nullptr);
+            ft::resetAll();
+            ft::MessageScript boxes;
+            auto* single = openSingleChoice(k, j);
+            ASSERT_NE(single, nullptr);
+            ASSERT_TRUE(ft::click(single->Command3)); // 多项选择题
+            auto* w = dynamic_cast<practice::PracticeWindow*>(formNamed("Form26"));
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(w->isVisible());
+            EXPECT_EQ(core::module1().QuestionCount.toInt(), set->count());
+            for (int i = 1; i <= set->count(); ++i) {
+                SCOPED_TRACE(i);
+                const content::QuestionRecord& item = set->items[i - 1];
+                EXPECT_EQ(w->Text1.text(), item.stem);
+                for (int b = 1; b <= 4; ++b)
+                    EXPECT_EQ((*w->Check2)(b).caption(), item.option(b - 1));
+                ASSERT_GE(item.key.size(), 2);
+                for (qsizetype c = 0; c < item.key.size(); ++c) {
+                    const int box = item.key.at(c).unicode() - 'A' + 1;
+                    ASSERT_TRUE(box >= 1 && box <= 4);
+                    ASSERT_TRUE(ft::click((*w->Check2)(box)));
+                    EXPECT_EQ(w->Label3->caption(), c + 1 < item.key.size() ? "您的选择不全，请继续选择！" : "恭喜您，选择正确");
+                }
+                ASSERT_TRUE(ft::click((*w->cmd)(1)));
+                ++items;
+            }
+            ASSERT_FALSE(boxes.shown().empty());
+            EXPECT_EQ(boxes.shown().back().prompt, "本套选择题完毕！");
+            ++sets;
+        }
+    }
+    EXPECT_EQ(sets, 23);
+    EXPECT_EQ(items, 170 + 179);
     EXPECT_EQ(ft::boundsViolations(), 0);
     ft::resetAll();
 }
