@@ -3,6 +3,7 @@
 #include "exam/mock_paper.h"
 
 #include "core/module1.h"
+#include "shell/form09_analysis_window.h"
 
 namespace exam {
 
@@ -33,6 +34,8 @@ PageChrome bigQuestionChrome(const QString& name)
     p.legendCaptions = {"Label36", "Label27", "Label64", "Label66"};
     p.legendSwatches = {"Label29", "Label28", "Label65", "Label67"};
     p.unansweredSwatch = 0xFFFFFF;
+    p.textHeight = 4215;
+    p.buttonTop = 7080;
     p.feedback = "Label16";
     p.ground = "Label2";
     p.backdrop = nullptr;
@@ -64,6 +67,13 @@ void BigQuestionPage::flag()
     if (Label* l = cell(n))
         l->setBackColor(core::ColorMarked);
     markStateCell(n == 61 ? 61 : 66);
+}
+
+void BigQuestionPage::analysis()
+{
+    auto& w = forms::form<shell::Form9>();
+    w.Text1.setText(core::module1().Analysis(currentQuestion()).toText());
+    w.show();
 }
 
 QString BigQuestionPage::questionText(int n) const { return core::module1().QuestionStem(n).toText(); }

@@ -18,6 +18,8 @@ protected:
     QString questionText(int n) const override;
     // "待查" flags the question on screen: the state cell of its first part.
     void flag() override;
+    // The analysis of the whole question; its key is that of its parts.
+    void analysis() override;
 };
 
 // The cells "61" and "62" of these pages.

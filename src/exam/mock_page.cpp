@@ -114,13 +114,13 @@ void addPageChrome(FormDesign& d, const PageChrome& c)
     }
 
     d.frame("Frame1").at(0, 1560, 10335, 7815).back(kWhite);
-    d.textBox("Text1").in("Frame1").at(120, 240, 9975, 4575).text("Text1").multiLine(ScrollBars::Vertical).tabIndex(1);
-    d.button("Command2", 0).in("Frame1").at(120, 6960, 975, 375).caption("上一题").tabIndex(5);
+    d.textBox("Text1").in("Frame1").at(120, 240, 9975, c.textHeight).text("Text1").multiLine(ScrollBars::Vertical).tabIndex(1);
+    d.button("Command2", 0).in("Frame1").at(120, c.buttonTop, 975, 375).caption("上一题").tabIndex(5);
     if (c.nextButton)
-        d.button("Command2", 1).in("Frame1").at(1320, 6960, 975, 375).caption("下一题").tabIndex(6);
-    d.button("Command4").in("Frame1").at(2520, 6960, 975, 375).caption("待查").tabIndex(9);
-    d.button("Command3").in("Frame1").at(3720, 6960, 1215, 375).caption("试题分析").tabIndex(7);
-    d.label(c.feedback).in("Frame1").at(5280, 6960, 4695, 375).font("楷体_GB2312", 15.75).back(kWhite).fore(0xFF);
+        d.button("Command2", 1).in("Frame1").at(1320, c.buttonTop, 975, 375).caption("下一题").tabIndex(6);
+    d.button("Command4").in("Frame1").at(2520, c.buttonTop, 975, 375).caption("待查").tabIndex(9);
+    d.button("Command3").in("Frame1").at(3720, c.buttonTop, 1215, 375).caption("试题分析").tabIndex(7);
+    d.label(c.feedback).in("Frame1").at(5280, c.buttonTop, 4695, 375).font("楷体_GB2312", 15.75).back(kWhite).fore(0xFF);
 
     d.button("Command1").at(11280, 360, 1095, 375).caption("交卷").graphical().back(0x80C0FF).tabIndex(0);
 }
@@ -146,7 +146,7 @@ MockPage::MockPage(const FormDesign& d, const PageChrome& c, int first, int last
     }
     Command1.onClick([this] { handIn(); });
     Command2.onClick([this](int i) { step(i == 0 ? -1 : 1); });
-    Command3.onClick([this] { showAnalysis(currentQuestion()); });
+    Command3.onClick([this] { analysis(); });
     Command4.onClick([this] { flag(); });
     for (const SectionTab& tab : sectionTabs()) {
         const bool own = m_first > 60 ? tab.first > 60 : tab.first >= m_first && tab.first <= m_last;
@@ -237,6 +237,8 @@ void MockPage::flag()
         l->setBackColor(core::ColorMarked);
     markStateCell(n);
 }
+
+void MockPage::analysis() { showAnalysis(currentQuestion()); }
 
 void MockPage::switchSection(int first) { goTo(first, *this); }
 

@@ -55,7 +55,9 @@ struct PageChrome {
     std::array<const char*, 4> legendSwatches = {"Label59", "Label63", "Label65", "Label67"};
     forms::Color unansweredSwatch = 0xE0E0E0;
 
-    // Question frame.
+    // Question frame: the question box's height and the row of buttons.
+    int textHeight = 4575;
+    int buttonTop = 6960;
     const char* feedback = "Label57";
     bool nextButton = true;
 
@@ -133,6 +135,8 @@ protected:
     void showVerdict(const QString& verdict);
     // "待查" on the question on screen.
     virtual void flag();
+    // "试题分析": the analysis window for the question on screen.
+    virtual void analysis();
 
 private:
     void handIn();

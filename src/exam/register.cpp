@@ -4,6 +4,7 @@
 #include "exam/form67_multiple_choice_page.h"
 #include "exam/form68_true_false_page.h"
 #include "exam/form69_calculation_page.h"
+#include "exam/form136_case_analysis_sheet.h"
 #include "exam/paper_loaders.h"
 
 #include "forms/named.h"
@@ -16,6 +17,7 @@ void registerExamWindows()
     forms::registerForm<Form67>(QStringLiteral("Form67"));
     forms::registerForm<Form68>(QStringLiteral("Form68"));
     forms::registerForm<Form69>(QStringLiteral("Form69"));
+    forms::registerForm<Form136>(QStringLiteral("Form136"));
     registerPaperLoaders();
 }
 

@@ -99,7 +99,10 @@ TEST_F(QuestionPagesTest, aPaperIsAnsweredAcrossItsPagesAndShowsEveryAnswerAgain
         given << a;
         ASSERT_TRUE(ft::click(p.Command2(1)));
     }
-    EXPECT_EQ(current(), 60) << "no page holds 61 yet: the paper stays on 60";
+    EXPECT_EQ(current(), 61);
+    EXPECT_EQ(shown().name(), "Form136") << "after question 60 the case sheet";
+    ASSERT_TRUE(ft::click(shown().Command2(0)));
+    EXPECT_EQ(current(), 60);
     ASSERT_TRUE(ft::click(tf().Command1));
     const QString score = form<shell::ResultSheet>().Label2.caption();
     ASSERT_TRUE(ft::click(form<shell::ResultSheet>().Command1)); // redo
