@@ -113,13 +113,15 @@ void addPageChrome(FormDesign& d, const PageChrome& c)
             .fore(sys::WindowText).borderStyle(1);
     }
 
-    d.frame("Frame1").at(0, 1560, 10335, 7815).back(kWhite);
+    d.frame("Frame1").at(0, 1560, 10335, c.frameHeight).back(kWhite);
     d.textBox("Text1").in("Frame1").at(120, 240, 9975, c.textHeight).text("Text1").multiLine(ScrollBars::Vertical).tabIndex(1);
     d.button("Command2", 0).in("Frame1").at(120, c.buttonTop, 975, 375).caption("上一题").tabIndex(5);
     if (c.nextButton)
         d.button("Command2", 1).in("Frame1").at(1320, c.buttonTop, 975, 375).caption("下一题").tabIndex(6);
-    d.button("Command4").in("Frame1").at(2520, c.buttonTop, 975, 375).caption("待查").tabIndex(9);
-    d.button("Command3").in("Frame1").at(3720, c.buttonTop, 1215, 375).caption("试题分析").tabIndex(7);
+    // Without "下一题" the row closes up.
+    const int shift = c.nextButton ? 0 : 1200;
+    d.button("Command4").in("Frame1").at(2520 - shift, c.buttonTop, 975, 375).caption("待查").tabIndex(9);
+    d.button("Command3").in("Frame1").at(3720 - shift, c.buttonTop, 1215, 375).caption("试题分析").tabIndex(7);
     d.label(c.feedback).in("Frame1").at(5280, c.buttonTop, 4695, 375).font("楷体_GB2312", 15.75).back(kWhite).fore(0xFF);
 
     d.button("Command1").at(11280, 360, 1095, 375).caption("交卷").graphical().back(0x80C0FF).tabIndex(0);

@@ -56,6 +56,7 @@ struct PageChrome {
     forms::Color unansweredSwatch = 0xE0E0E0;
 
     // Question frame: the question box's height and the row of buttons.
+    int frameHeight = 7815;
     int textHeight = 4575;
     int buttonTop = 6960;
     const char* feedback = "Label57";
