@@ -23,16 +23,7 @@ const PageChrome& chrome()
     return c;
 }
 
-std::vector<CardCell> cardCells()
-{
-    static const QByteArray names[20] = {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16",
-                                         "Label17", "Label18", "Label19", "Label20", "Label21", "Label22", "Label23",
-                                         "Label24", "Label25", "Label26", "Label27", "Label28", "Label29"};
-    std::vector<CardCell> cells;
-    for (int k = 1; k <= 20; ++k)
-        cells.push_back({k, names[k - 1].constData()});
-    return cells;
-}
+std::vector<CardCell> cardCells() { return cardCellRuns(1, {{10, 29}}); }
 
 // The pages whose clocks the countdown writes.
 const char* const kClockPages[] = {"Form16", "Form67", "Form68", "Form69", "Form72", "Form136"};

@@ -37,16 +37,7 @@ const PageChrome& chrome()
     return c;
 }
 
-std::vector<CardCell> cardCells()
-{
-    static const char* const names[20] = {"Label36", "Label37", "Label38", "Label39", "Label40", "Label41", "Label42",
-                                          "Label43", "Label44", "Label45", "Label46", "Label47", "Label13", "Label14",
-                                          "Label15", "Label16", "Label17", "Label18", "Label19", "Label20"};
-    std::vector<CardCell> cells;
-    for (int i = 0; i < 20; ++i)
-        cells.push_back({21 + i, names[i]});
-    return cells;
-}
+std::vector<CardCell> cardCells() { return cardCellRuns(21, {{36, 47}, {13, 20}}); }
 
 } // namespace
 

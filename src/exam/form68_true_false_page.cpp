@@ -48,16 +48,7 @@ const PageChrome& chrome()
     return c;
 }
 
-std::vector<CardCell> cardCells()
-{
-    static const char* const names[20] = {"Label50", "Label51", "Label52", "Label53", "Label54", "Label55", "Label56",
-                                          "Label57", "Label58", "Label59", "Label19", "Label20", "Label21", "Label22",
-                                          "Label23", "Label24", "Label25", "Label26", "Label27", "Label28"};
-    std::vector<CardCell> cells;
-    for (int i = 0; i < 20; ++i)
-        cells.push_back({41 + i, names[i]});
-    return cells;
-}
+std::vector<CardCell> cardCells() { return cardCellRuns(41, {{50, 59}, {19, 28}}); }
 
 } // namespace
 

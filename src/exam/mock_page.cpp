@@ -127,6 +127,16 @@ void addPageChrome(FormDesign& d, const PageChrome& c)
     d.button("Command1").at(11280, 360, 1095, 375).caption("交卷").graphical().back(0x80C0FF).tabIndex(0);
 }
 
+std::vector<CardCell> cardCellRuns(int firstQuestion, std::initializer_list<std::pair<int, int>> labelRuns)
+{
+    std::vector<CardCell> cells;
+    int q = firstQuestion;
+    for (const auto& [from, to] : labelRuns)
+        for (int n = from; n <= to; ++n)
+            cells.push_back({q++, QStringLiteral("Label%1").arg(n)});
+    return cells;
+}
+
 void addCardCells(FormDesign& d, const std::vector<CardCell>& cells, const CardGrid& g)
 {
     for (std::size_t i = 0; i < cells.size(); ++i) {

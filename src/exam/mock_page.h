@@ -70,8 +70,12 @@ struct PageChrome {
 // The labels that stand for one question on the page's answer card.
 struct CardCell {
     int question;
-    const char* label;
+    QString label;
 };
+
+// Cells numbered in runs of labels: {first, last} label numbers, in question
+// order from `firstQuestion`.
+std::vector<CardCell> cardCellRuns(int firstQuestion, std::initializer_list<std::pair<int, int>> labelRuns);
 
 // The design of the shared parts. Controls the page adds afterwards lie
 // above these labels; `inFrame` controls go into Frame1.
