@@ -4,7 +4,14 @@
 
 #include "exam_fixture.h"
 
+#include "exam/account_pick_list.h"
 #include "exam/form136_case_analysis_sheet.h"
+#include "exam/form144_account_picker.h"
+#include "exam/form69_calculation_page.h"
+#include "exam/form72_journal_entry_page.h"
+#include "exam/typed_answers.h"
+
+#include <QRegularExpression>
 
 using namespace forms;
 using namespace exam_test;
@@ -83,6 +90,66 @@ TEST_F(ShippedPapersTest, regulationsPapersLoadInTurnAndScoreAHundredOnTheirKeys
         }
         ASSERT_TRUE(ft::click(sheet.Command1));
         EXPECT_EQ(form<shell::ResultSheet>().Label2.caption(), "100");
+        ASSERT_TRUE(ft::click(form<shell::ResultSheet>().Command2)); // 退出考试
+        ft::settle();
+    }
+    EXPECT_GT(papers, 0);
+}
+
+// Every key of an accounting-basics paper given through its pages: amounts
+// typed on the calculation page, entries posted line by line on the grid
+// with accounts from the picker.
+TEST_F(ShippedPapersTest, accountingBasicsPapersScoreAHundredOnTheirKeys)
+{
+    int papers = 0;
+    const QRegularExpression posting(QStringLiteral("(借|贷)(\\D+?)(\\d+(?:\\.\\d+)?)(?=借|贷|$)"));
+    for (int n = 1; n <= 20; ++n) {
+        const content::PaperSet* p = content::paperSet(content::Subject::AccountingBasics, n);
+        if (!p)
+            continue;
+        SCOPED_TRACE(n);
+        ++papers;
+        start(AccountingBasics, Exam, n);
+        EXPECT_EQ(written(*p), expected(*p));
+        for (int q = 1; q <= 60; ++q)
+            exam::recordAnswer(q, m().AnswerKey(q).toText());
+        ASSERT_TRUE(ft::click(*controlOf<Label>(&page(), "Label61")));
+        auto& calc = form<exam::Form69>();
+        EXPECT_EQ(calc.Text1.text(), p->item(61)->stem);
+        TextBox* boxes[] = {&calc.Text6, &calc.Text5, &calc.Text4, &calc.Text3, &calc.Text2};
+        for (int k = 0; k < 5; ++k)
+            ASSERT_TRUE(ft::replaceText(*boxes[k], m().AnswerKey(61 + k).toText()));
+        ASSERT_TRUE(ft::click(calc.Command2(1)));
+        auto& journal = form<exam::Form72>();
+        EXPECT_EQ(journal.Text1.text(), p->item(62)->stem);
+        for (int s = 1; s <= 5; ++s) {
+            SCOPED_TRACE(s);
+            const std::vector<int>& lines = exam::partLines(s);
+            auto it = posting.globalMatch(m().AnswerKey(65 + s).toText());
+            for (std::size_t i = 0; it.hasNext(); ++i) {
+                const auto match = it.next();
+                ASSERT_LT(i, lines.size());
+                const int line = lines[i];
+                if (!journal.lineFrame(line).visible()) {
+                    ASSERT_TRUE(ft::click(*journal.addButton(lines[i - 1])));
+                }
+                const exam::EntryLine& e = exam::entryLine(line);
+                ASSERT_TRUE(ft::click(journal.Option1(match.captured(1) == "借" ? e.debit : e.credit)));
+                qsizetype row = -1;
+                for (qsizetype r = 0; r < exam::accountPickList().size() && row < 0; ++r)
+                    if (exam::accountPickList()[r].trimmed() == match.captured(2))
+                        row = r;
+                ASSERT_GE(row, 0) << match.captured(2).toStdString();
+                ASSERT_TRUE(ft::click(journal.Command5(line)));
+                ASSERT_TRUE(ft::choose(form<exam::Form144>().List1, static_cast<int>(row)));
+                ASSERT_TRUE(ft::click(form<exam::Form144>().Command1));
+                ASSERT_TRUE(ft::replaceText(journal.Text2(e.amount), match.captured(3)));
+            }
+        }
+        ASSERT_TRUE(ft::click(journal.Command1));
+        EXPECT_EQ(form<shell::ResultSheet>().Label2.caption(), "100");
+        for (int s = 1; s <= 5; ++s)
+            EXPECT_EQ(m().EntryAnswer(s), m().AnswerKey(65 + s)) << s;
         ASSERT_TRUE(ft::click(form<shell::ResultSheet>().Command2)); // 退出考试
         ft::settle();
     }
