@@ -26,7 +26,7 @@ PageChrome bigQuestionChrome(const QString& name)
     p.positionBand = "Label25";
     p.position = {"Label13", "Label15", "Label1", "Label17", "Label18", "Label19", "Label20", "Label21", "Label3", "Label22"};
     p.firstNumber = "61";
-    p.sectionWord = "（计算分析题 第";
+    p.sectionWord = "（计算分析 第";
     p.cardTitleBand = "Label26";
     p.ownTab = 3;
     p.tabTops = {2640, 3240, 3840, 4440};
@@ -34,6 +34,7 @@ PageChrome bigQuestionChrome(const QString& name)
     p.legendCaptions = {"Label36", "Label27", "Label64", "Label66"};
     p.legendSwatches = {"Label29", "Label28", "Label65", "Label67"};
     p.unansweredSwatch = 0xFFFFFF;
+    p.frameHeight = 7695;
     p.textHeight = 4215;
     p.buttonTop = 7080;
     p.feedback = "Label16";

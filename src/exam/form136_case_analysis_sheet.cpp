@@ -25,7 +25,9 @@ const PageChrome& chrome()
         PageChrome p = bigQuestionChrome(QStringLiteral("Form136"));
         p.subjectWord = "财经法规";
         p.fourthTab = "案例分析";
-        p.sectionWord = "（案例分析题 第";
+        p.sectionWord = "（案例分析 第";
+        p.clientWidth = 13125;
+        p.clientHeight = 9285;
         return p;
     }();
     return c;
@@ -48,8 +50,6 @@ FormDesign Form136::design()
 {
     FormDesign d;
     addPageChrome(d, chrome());
-    d.clientWidth = 13125;
-    d.clientHeight = 9285;
     for (int k = 0; k < 5; ++k) {
         const int top = 4560 + 480 * k;
         d.label(kBands[k]).in("Frame1").at(240, top, k == 3 ? 3255 : 9255, 495).back(kWhite);

@@ -12,7 +12,12 @@ namespace {
 
 const PageChrome& chrome()
 {
-    static const PageChrome c = bigQuestionChrome(QStringLiteral("Form69"));
+    static const PageChrome c = [] {
+        PageChrome p = bigQuestionChrome(QStringLiteral("Form69"));
+        p.clientWidth = 13110;
+        p.clientHeight = 9255;
+        return p;
+    }();
     return c;
 }
 
@@ -34,8 +39,6 @@ FormDesign Form69::design()
 {
     FormDesign d;
     addPageChrome(d, chrome());
-    d.clientWidth = 13110;
-    d.clientHeight = 9255;
     for (int k = 0; k < 5; ++k) {
         const int top = 4560 + 480 * k;
         const PartRow& p = kParts[k];

@@ -90,6 +90,7 @@ const PageChrome& chrome()
         p.frameHeight = 8415;
         p.textHeight = 3255;
         p.buttonTop = 7920;
+        p.clientHeight = 10095;
         return p;
     }();
     return c;
@@ -101,7 +102,6 @@ FormDesign Form72::design()
 {
     FormDesign d;
     addPageChrome(d, chrome());
-    d.clientHeight = 10095;
     d.label("Label45").in("Frame1").at(120, 3600, 9975, 4215);
     for (const PartLabel& p : kPartLabels) {
         const int part = static_cast<int>(&p - kPartLabels) + 1;

@@ -41,13 +41,13 @@ void addPageChrome(FormDesign& d, const PageChrome& c)
     d.name = c.name;
     d.caption = c.caption;
     d.backColor = c.backColor;
-    d.clientWidth = 13350;
-    d.clientHeight = 9585;
+    d.clientWidth = c.clientWidth;
+    d.clientHeight = c.clientHeight;
     d.left = 255;
     d.top = 540;
 
     // Stacked bottom to top in design order.
-    d.label(c.ground).at(0, 0, 13335, 9615).back(kGround);
+    d.label(c.ground).at(0, 0, c.clientWidth - 15, c.clientHeight + 30).back(kGround);
     if (c.backdrop)
         d.label(c.backdrop).at(-240, 720, 12855, 8295).back(kGround);
 

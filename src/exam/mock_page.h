@@ -22,6 +22,8 @@ struct PageChrome {
     QString name;
     QString caption = QStringLiteral("会计从业资格无纸化考试模拟考试系统");
     forms::Color backColor = 0xFFFFFF;
+    int clientWidth = 13350;
+    int clientHeight = 9585;
 
     // Header band: band, titles, clock box, hours ":" minutes ":" seconds.
     const char* headerBand = "Label1";
