@@ -280,7 +280,7 @@ void genericPaper(const PaperSet& d, Findings& f, const Waivers& w)
             } else {
                 const int lines = entryLineCount(r.key);
                 fits = lines >= 2 && lines <= kEntryLinesOfPart[i - 66];
-                form = QStringLiteral("an entry string of 2 to %1 lines, debits first").arg(kEntryLinesOfPart[i - 66]);
+                form = QStringLiteral("an entry string of 2 to %1 lines, each entry debits first").arg(kEntryLinesOfPart[i - 66]);
             }
             if (!fits)
                 f.item(i, QStringLiteral("key %1 is not %2").arg(quote(r.key), form));
@@ -720,22 +720,24 @@ int entryLineCount(const QString& key)
     // such as 短期借款 may hold 借 or 贷 themselves. Nothing stands between
     // the parts, so a blank is a fault.
     static const QRegularExpression line(QStringLiteral("\\G(借|贷)([^0-9 \u3000]+?)([0-9]+(?:\\.[0-9]*[1-9])?)"));
+    // A part may hold several entries one after the other, each its debit
+    // lines and then its credit lines: a debit after a credit opens the next.
     int lines = 0;
     qsizetype pos = 0;
-    bool credits = false;
+    bool lastCredit = false;
     auto it = line.globalMatch(key);
     while (it.hasNext()) {
         const auto m = it.next();
         if (m.capturedStart() != pos)
             return 0;
         const bool credit = m.captured(1) == QStringLiteral("贷");
-        if (credits && !credit)
-            return 0; // a debit after a credit
-        credits = credits || credit;
+        if (lines == 0 && credit)
+            return 0; // an entry opens with a debit
+        lastCredit = credit;
         pos = m.capturedEnd();
         ++lines;
     }
-    return pos == key.size() && credits ? lines : 0;
+    return pos == key.size() && lastCredit ? lines : 0;
 }
 
 QString chineseNumber(int n)

@@ -317,7 +317,7 @@ const GenericFault kGenericFaults[] = {
       "item 1: stem \"1.下列说法正确的有（）。\" does not open with \"（1）\""}},
     {"paper/AccountingBasics/1.json",
      {"item 62: key \"12,345\" is not an amount in digits",
-      "item 67: key \"贷银行存款100借管理费用100\" is not an entry string of 2 to 6 lines, debits first",
+      "item 67: key \"贷银行存款100借管理费用100\" is not an entry string of 2 to 6 lines, each entry debits first",
       "item 3: option B \"B.乙3\" carries a letter; the page adds it",
       "item 63: analyses written, but the paper writes analyses 1 to 62 only",
       "item 11: no keys; the paper writes keys 1 to 70"},
@@ -379,7 +379,9 @@ TEST(ContentKeyEncodings, AcceptExactlyTheFormsTheAnswerChecksCompose)
         {"借管理费用4.5贷累计折旧4.5", 2},
         {"借短期借款50000贷银行存款50000", 2}, // the account name holds 借
         {"借银行存款100贷短期借款100", 2},
-        {"贷银行存款100借管理费用100", 0},     // a debit after a credit
+        {"贷银行存款100借管理费用100", 0},     // a credit first
+        {"借在建工程3贷原材料3借固定资产3贷在建工程3", 4}, // two entries, each debits first
+        {"借在建工程3贷原材料3借固定资产3", 0}, // an entry without its credit
         {"借管理费用100", 0},                  // no credit
         {"借管理费用4.50贷累计折旧4.5", 0},    // a trailing zero
         {"借管理费用 100贷银行存款100", 0},    // a blank between the parts
