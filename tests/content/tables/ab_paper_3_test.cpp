@@ -4,6 +4,7 @@
 // working, entry keys that the journal-entry page can produce and that
 // balance, the reference entries laid out as the analysis window shows them).
 
+#include "exam/account_pick_list.h"
 #include "content/rows.h"
 
 #include "forms/testing/testing.h"
@@ -49,28 +50,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The account picker's list as it shows it, headings and indents included;
-// the hand-in trims each account box, so an entry key names an item trimmed.
-const char* const kAccountPickList[] = {
-    "一、资产类",
-    "库存现金", "银行存款", "其他货币资金", "交易性金融资产", "应收票据", "应收账款", "预付账款",
-    "其他应收款", "坏账准备", "材料采购", "在途物资", "原材料", "材料成本差异", "库存商品",
-    "周转材料", "存货跌价准备", "持有至到期投资", "长期股权投资", "固定资产", "累计折旧",
-    "固定资产减值准备", "在建工程", "工程物资", "固定资产清理", "无形资产", "累计摊销",
-    "长期待摊费用", "待处理财产损溢",
-    "二、负债类",
-    "短期借款", "交易性金融负债", "应付票据", "应付账款", "预收账款", "应付职工薪酬", "其他应付款",
-    "应交税费", " 应交增值税", "  进项税额", "  销项税额", "  进项税额转出", "  已交税金",
-    " 应交消费税", " 应交营业税", " 应交所得税", " 应交城市维护建设税", " 应交教育附加税",
-    "应付利息", "应付股利", "递延收益", "长期借款", "预计负债",
-    "三、所有者权益类",
-    "实收资本", "股本", "资本公积", "盈余公积", "本年利润", "利润分配",
-    "四、成本类",
-    "生产成本", "制造费用", "劳务成本",
-    "五、损益类",
-    "主营业务收入", "其他业务收入", "投资收益", "营业外收入", "主营业务成本", "其他业务成本",
-    "营业税金及附加", "销售费用", "管理费用", "财务费用", "资产减值损失", "营业外支出",
-    "所得税费用", "以前年度损益调整",
-};
 
 const PaperSet* paperThree() { return paperSet(AccountingBasics, 3); }
 
@@ -368,12 +347,11 @@ TEST(AccountingBasicsPaper3, EntryKeysUsePickedAccountsAndBalance)
 {
     forms::testing::resetAll();
     QSet<QString> accounts;
-    for (const char* item : kAccountPickList) {
-        const QString s = QString::fromUtf8(item);
+    for (const QString& s : exam::accountPickList()) {
         if (!s.contains(u'、'))
             accounts.insert(s.trimmed());
     }
-    ASSERT_EQ(std::size(kAccountPickList), 79u);
+    ASSERT_EQ(exam::accountPickList().size(), 79);
     ASSERT_EQ(accounts.size(), 74);
     const int maxLines[5] = {5, 6, 5, 6, 8};
     for (int p = 0; p < 5; ++p) {
