@@ -147,8 +147,8 @@ void addCardCells(FormDesign& d, const std::vector<CardCell>& cells, const CardG
 }
 
 MockPage::MockPage(const FormDesign& d, const PageChrome& c, int first, int last, std::vector<CardCell> cells)
-    : Form(d), Command1(button("Command1")), Command2(controlArray<CommandButton>("Command2")), Command3(button("Command3")), Command4(button("Command4")),
-      Text1(textBox("Text1")), m_first(first), m_last(last), m_hours(label(c.hours)), m_minutes(label(c.minutes)),
+    : Form(d), Command1(button("Command1")), Command2(controlArray<CommandButton>("Command2")),
+      Command3(button("Command3")), Command4(button("Command4")), Text1(textBox("Text1")), m_first(first), m_last(last), m_hours(label(c.hours)), m_minutes(label(c.minutes)),
       m_seconds(label(c.seconds)), m_feedback(&label(c.feedback)), m_number(&label(c.position[5]))
 {
     for (const CardCell& cc : cells) {
