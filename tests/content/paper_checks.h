@@ -122,16 +122,17 @@ inline bool isOptionLine(const QString& s)
 }
 
 // The chooser finds the paper by its exact text only: no width folding, no
-// trimming.
-inline void expectChooserName(int number, const QString& name)
+// trimming. Both subjects name their papers alike.
+inline void expectChooserName(int number, const QString& name, Subject subject = FinancialRegulations)
 {
-    ASSERT_TRUE(paper(number)) << "paper " << number;
+    const PaperSet* p = paperSet(subject, number);
+    ASSERT_TRUE(p) << "paper " << number;
     EXPECT_EQ(paperSetName(number), name);
-    EXPECT_EQ(paperSet(FinancialRegulations, name), paper(number));
+    EXPECT_EQ(paperSet(subject, name), p);
     QString halfWidth = name;
     halfWidth.replace(u'（', u'(').replace(u'）', u')');
-    EXPECT_EQ(paperSet(FinancialRegulations, halfWidth), nullptr);
-    EXPECT_EQ(paperSet(FinancialRegulations, name + QLatin1Char(' ')), nullptr);
+    EXPECT_EQ(paperSet(subject, halfWidth), nullptr);
+    EXPECT_EQ(paperSet(subject, name + QLatin1Char(' ')), nullptr);
 }
 
 struct TrueFalseCounts {

@@ -3,8 +3,7 @@
 // income-statement amounts worked out from the stem's own table, the ruled
 // table's widths, the layout of both analyses, the blank forms).
 
-#include "exam/account_pick_list.h"
-#include "content/rows.h"
+#include "content/ab_paper_checks.h"
 
 #include "forms/testing/testing.h"
 
@@ -12,9 +11,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <array>
 
 using namespace content_rows;
+using namespace ab_paper_checks;
 
 namespace {
 
@@ -40,89 +39,12 @@ KJ_CONTENT_ROWS(AccountingBasicsPaper1, PaperRowTest, kPaperOne)
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-const PaperSet* paperOne() { return paperSet(AccountingBasics, 1); }
-
-const QuestionRecord* element(int i)
-{
-    const PaperSet* p = paperOne();
-    return p ? p->item(i) : nullptr;
-}
-
-std::string at(int i) { return "element " + std::to_string(i); }
-
-QStringList linesOf(const QString& text) { return text.split(kCrLf); }
-
-// Accounts an entry may name: the picker's items without their indentation,
-// headings excluded (a heading is selectable but names no account).
-QStringList pickableAccounts()
-{
-    QStringList accounts;
-    for (const QString& item : exam::accountPickList()) {
-        const QString name = item.trimmed();
-        if (!name.contains(u'、'))
-            accounts << name;
-    }
-    return accounts;
-}
-
-struct EntryLine {
-    bool credit = false;
-    QString account;
-    qint64 amount = 0; // whole yuan
-};
-
-// Splits an entry key into its lines; empty when the key is not one.
-QList<EntryLine> parseEntry(const QString& key)
-{
-    static const QRegularExpression line(QStringLiteral("\\G(借|贷)([^0-9]+?)([0-9]+)"));
-    QList<EntryLine> lines;
-    qsizetype pos = 0;
-    auto it = line.globalMatch(key);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        lines.append({m.captured(1) == QStringLiteral("贷"), m.captured(2), m.captured(3).toLongLong()});
-        pos = m.capturedEnd();
-    }
-    return pos == key.size() ? lines : QList<EntryLine>();
-}
-
-QString composeKey(const QList<EntryLine>& lines)
-{
-    QString key;
-    for (const EntryLine& l : lines)
-        key += (l.credit ? QStringLiteral("贷") : QStringLiteral("借")) + l.account + QString::number(l.amount);
-    return key;
-}
-
-// Columns as the fixed-pitch text box shows them: CJK and full-width signs
-// take two, everything else one.
-int displayWidth(const QString& s)
-{
-    int w = 0;
-    for (QChar c : s)
-        w += c.unicode() >= 0x2E80 ? 2 : 1;
-    return w;
-}
-
-// The row with every wide character doubled, so that string positions are
-// display columns.
-QString byColumns(const QString& s)
-{
-    QString out;
-    for (QChar c : s)
-        out += c.unicode() >= 0x2E80 ? QStringLiteral("WW") : QString(c);
-    return out;
-}
+const QuestionRecord* element(int i) { return ab_paper_checks::element(1, i); }
 
 TEST(AccountingBasicsPaper1, OpensUnderItsChooserName)
 {
     forms::testing::resetAll();
-    ASSERT_TRUE(paperOne());
-    EXPECT_EQ(paperSet(AccountingBasics, QStringLiteral("全真模拟试题（第1套）")), paperOne());
-    EXPECT_EQ(paperSet(AccountingBasics, QStringLiteral("全真模拟试题(第1套)")), nullptr);
-    EXPECT_EQ(paperSet(AccountingBasics, QStringLiteral("全真模拟试题（第1套） ")), nullptr);
+    expectChooserName(1, QStringLiteral("全真模拟试题（第1套）"));
 }
 
 // Answering "正确" scores on exactly these two statements.
@@ -139,55 +61,23 @@ TEST(AccountingBasicsPaper1, OnlyStatements47And52AreTrue)
 TEST(AccountingBasicsPaper1, PickListIsTheFullList)
 {
     forms::testing::resetAll();
-    QStringList items = exam::accountPickList();
-    EXPECT_FALSE(items.contains(QString())) << "the table has a gap";
-    items.removeDuplicates();
-    EXPECT_EQ(items.size(), 79);
+    expectFullPickList();
     EXPECT_EQ(pickableAccounts().size(), 74);
 }
 
-// The page grades an entry as one string, so an account the picker cannot
-// give, a credit before a debit or an entry that does not balance would make
-// the part unanswerable or teach a wrong entry.
+// Part (1) buys with input tax and part (5) sells with output tax, so they
+// hold a line more than the others.
 TEST(AccountingBasicsPaper1, EntryKeysArePickableOrderedAndBalanced)
 {
     forms::testing::resetAll();
-    const QStringList accounts = pickableAccounts();
-    const int debitsOf[5] = {2, 1, 1, 1, 1};
-    const int creditsOf[5] = {1, 1, 1, 1, 2};
-    for (int p = 0; p < 5; ++p) {
-        const QuestionRecord* r = element(66 + p);
-        ASSERT_TRUE(r && r->hasKey) << at(66 + p);
-        const QList<EntryLine> lines = parseEntry(r->key);
-        ASSERT_FALSE(lines.isEmpty()) << at(66 + p) << " " << r->key.toStdString();
-        EXPECT_EQ(composeKey(lines), r->key) << at(66 + p);
-        qint64 debits = 0;
-        qint64 credits = 0;
-        int debitLines = 0;
-        bool creditSeen = false;
-        for (const EntryLine& l : lines) {
-            EXPECT_TRUE(accounts.contains(l.account)) << at(66 + p) << ": " << l.account.toStdString() << " is not in the picker";
-            EXPECT_GT(l.amount, 0) << at(66 + p);
-            EXPECT_FALSE(creditSeen && !l.credit) << at(66 + p) << ": debit after a credit";
-            creditSeen = creditSeen || l.credit;
-            if (l.credit) {
-                credits += l.amount;
-            } else {
-                debits += l.amount;
-                ++debitLines;
-            }
-        }
-        EXPECT_EQ(debits, credits) << at(66 + p) << " " << r->key.toStdString();
-        EXPECT_EQ(debitLines, debitsOf[p]) << at(66 + p);
-        EXPECT_EQ(lines.size() - debitLines, creditsOf[p]) << at(66 + p);
-    }
+    expectEntryKeys(1, Amounts::WholeYuan, EntrySides{.debits = {2, 1, 1, 1, 1}, .credits = {1, 1, 1, 1, 2}});
     // Input tax on the purchase of part (1), output tax on the sale of part (5).
     const QuestionRecord* one = element(66);
     const QuestionRecord* five = element(70);
     ASSERT_TRUE(one && five);
     EXPECT_EQ(parseEntry(one->key).at(1).account, QStringLiteral("进项税额"));
     EXPECT_EQ(parseEntry(five->key).at(2).account, QStringLiteral("销项税额"));
-    EXPECT_TRUE(parseEntry(five->key).at(2).credit);
+    EXPECT_FALSE(parseEntry(five->key).at(2).debit);
 }
 
 // The events must carry the figures the keys use: the tax amounts and the
@@ -195,16 +85,9 @@ TEST(AccountingBasicsPaper1, EntryKeysArePickableOrderedAndBalanced)
 TEST(AccountingBasicsPaper1, EntryAmountsComeFromTheEvents)
 {
     forms::testing::resetAll();
-    const QuestionRecord* r = element(62);
-    ASSERT_TRUE(r && r->hasStem);
-    const QStringList ls = linesOf(r->stem);
-    ASSERT_EQ(ls.size(), 6);
-    EXPECT_TRUE(ls[0].endsWith(u'：')) << ls[0].toStdString();
+    QStringList ls;
+    ASSERT_NO_FATAL_FAILURE(readEventStem(1, 6, &ls));
     EXPECT_TRUE(ls[0].contains(QStringLiteral("增值税一般纳税人"))) << ls[0].toStdString();
-    for (int e = 1; e <= 5; ++e) {
-        ASSERT_TRUE(ls[e].startsWith(QStringLiteral("（%1）").arg(e))) << ls[e].toStdString();
-        EXPECT_TRUE(ls[e].endsWith(u'。')) << ls[e].toStdString();
-    }
     // Each amount of an entry key, except the sums that the entry itself forms,
     // is written in its event.
     const QStringList figures[5] = {
@@ -219,70 +102,26 @@ TEST(AccountingBasicsPaper1, EntryAmountsComeFromTheEvents)
             EXPECT_TRUE(ls[p + 1].contains(f)) << "event " << p + 1 << " lacks " << f.toStdString();
     }
     ASSERT_TRUE(element(66) && element(70));
-    const QList<EntryLine> one = parseEntry(element(66)->key);
-    ASSERT_EQ(one.size(), 3);
+    const std::vector<EntryLine> one = parseEntry(element(66)->key);
+    ASSERT_EQ(one.size(), 3u);
     EXPECT_EQ(one[0].amount, 40000 + 500);       // the carriage is part of the cost
     EXPECT_EQ(one[1].amount, 40000 * 17 / 100);  // 17% on the invoice price
-    const QList<EntryLine> five = parseEntry(element(70)->key);
-    ASSERT_EQ(five.size(), 3);
+    const std::vector<EntryLine> five = parseEntry(element(70)->key);
+    ASSERT_EQ(five.size(), 3u);
     EXPECT_EQ(five[2].amount, 5000 * 17 / 100);
 }
 
 // The reference entries of the analysis, read back in the layout the page
-// shows, are exactly the keys.
+// shows, are exactly the keys: each part opens on its first debit, and an
+// account and its amount stand four blanks apart.
 TEST(AccountingBasicsPaper1, AnalysisEntriesAreTheKeys)
 {
     forms::testing::resetAll();
     const QuestionRecord* r = element(62);
     ASSERT_TRUE(r && r->hasAnalysis);
-    const QStringList ls = linesOf(r->analysis);
-    ASSERT_EQ(ls.size(), 12);
-    const QString eight(8, u' ');
-    const QString eleven(11, u' ');
-    const QRegularExpression body(QStringLiteral("^(借:|贷:)?(\\S+) {4}([0-9]+)$"));
-    QList<EntryLine> parts[5];
-    int part = -1;
-    for (const QString& l : ls) {
-        QString rest;
-        bool credit = false;
-        if (l.startsWith(QStringLiteral("（"))) {
-            ++part;
-            ASSERT_LT(part, 5);
-            const QString number = QStringLiteral("（%1）借:").arg(part + 1);
-            ASSERT_TRUE(l.startsWith(number)) << l.toStdString();
-            rest = l.mid(number.size() - 2);
-        } else if (l.startsWith(eleven) && !l.startsWith(eleven + u' ')) {
-            rest = l.mid(11);
-            credit = true;
-            ASSERT_GE(part, 0);
-            ASSERT_FALSE(parts[part].isEmpty());
-            EXPECT_TRUE(parts[part].last().credit) << "a further credit account after a debit: " << l.toStdString();
-        } else {
-            ASSERT_TRUE(l.startsWith(eight) && !l.startsWith(eight + u' ')) << l.toStdString();
-            rest = l.mid(8);
-            credit = rest.startsWith(QStringLiteral("贷:"));
-            ASSERT_GE(part, 0);
-        }
-        const QRegularExpressionMatch m = body.match(rest);
-        ASSERT_TRUE(m.hasMatch()) << l.toStdString();
-        if (m.captured(1) == QStringLiteral("借:"))
-            credit = false;
-        // The key names a sub-account by its own name: the last level.
-        QString account = m.captured(2);
-        static const QRegularExpression sub(QStringLiteral("（(.+)）$"));
-        const QRegularExpressionMatch s = sub.match(account);
-        if (s.hasMatch())
-            account = s.captured(1);
-        else if (account.contains(QStringLiteral("——")))
-            account = account.section(QStringLiteral("——"), -1);
-        parts[part].append({credit, account, m.captured(3).toLongLong()});
-    }
-    ASSERT_EQ(part, 4);
-    for (int p = 0; p < 5; ++p) {
-        const QuestionRecord* k = element(66 + p);
-        ASSERT_TRUE(k);
-        EXPECT_EQ(composeKey(parts[p]), k->key) << at(66 + p);
-    }
+    ASSERT_EQ(linesOf(r->analysis).size(), 12);
+    expectReferenceEntries(1, Amounts::WholeYuan,
+                           {.opening = ReferenceLayout::Inline, .gap = QStringLiteral(" {4}")});
 }
 
 struct Figures {
@@ -370,11 +209,11 @@ TEST(AccountingBasicsPaper1, TableLinesUpInColumns)
     std::vector<int> extras;
     for (int row = 6; row <= 26; row += 2) {
         const QString& l = ls[row];
-        const int width = displayWidth(l);
-        EXPECT_GE(width, 38) << l.toStdString();
-        if (width > 38) {
-            extras.push_back(width - 38);
-            EXPECT_TRUE(l.right(width - 38).trimmed().isEmpty()) << "extra columns are blanks: " << l.toStdString();
+        const std::optional<QString> extra = pastColumn(l, 38);
+        ASSERT_TRUE(extra) << "narrower than 38 columns: " << l.toStdString();
+        if (!extra->isEmpty()) {
+            extras.push_back(displayWidth(*extra));
+            EXPECT_TRUE(extra->trimmed().isEmpty()) << "extra columns are blanks: " << l.toStdString();
         }
         const QString cols = byColumns(l).left(38);
         // The last digit of an amount stands under the last character of its head.
@@ -388,79 +227,29 @@ TEST(AccountingBasicsPaper1, TableLinesUpInColumns)
         EXPECT_FALSE(ls[i].contains(u'-')) << ls[i].toStdString();
 }
 
-// The blank forms a choice stem may use.
-const QStringList kBlanks = {QStringLiteral("（）"), QStringLiteral("（ ）"), QStringLiteral("（\u3000）"), QStringLiteral("( )")};
-
-qsizetype blanksIn(const QString& s)
-{
-    qsizetype n = 0;
-    for (const QString& b : kBlanks)
-        n += s.count(b);
-    return n;
-}
-
+// The blank forms a choice stem of this paper uses; the half-width one it
+// shares with its sibling paper stands twice.
 TEST(AccountingBasicsPaper1, ChoiceStemsHoldOneBlankAndStatementsNone)
 {
     forms::testing::resetAll();
-    int halfWidth = 0;
-    for (int i = 1; i <= 60; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r && r->hasStem) << at(i);
-        EXPECT_EQ(blanksIn(r->stem), i <= 40 ? 1 : 0) << at(i) << " " << r->stem.toStdString();
-        EXPECT_TRUE(r->stem.endsWith(u'。')) << at(i) << " " << r->stem.toStdString();
-        halfWidth += r->stem.count(QStringLiteral("( )"));
-        const QString rest = QString(r->stem).remove(QStringLiteral("( )"));
-        EXPECT_FALSE(rest.contains(u'(') || rest.contains(u')')) << at(i) << " " << r->stem.toStdString();
-    }
-    // The set shares the half-width form with its sibling paper; two are its own.
-    EXPECT_EQ(halfWidth, 2);
+    const QStringList forms = {QStringLiteral("（）"), QStringLiteral("（ ）"), QStringLiteral("（\u3000）"), kAsciiBlank};
+    QHash<QString, int> counts;
+    ASSERT_NO_FATAL_FAILURE(expectChoiceBlanks(1, forms, &counts));
+    EXPECT_EQ(counts.value(kAsciiBlank), 2);
 }
 
-// Options are bare and distinct; analyses are whole sentences.
+// Options are bare and distinct; analyses are whole sentences of their own.
 TEST(AccountingBasicsPaper1, OptionsAndAnalysesReadAsWritten)
 {
     forms::testing::resetAll();
-    QHash<QString, int> stems;
-    for (int i = 1; i <= 62; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r && r->hasAnalysis) << at(i);
-        if (i <= 60) {
-            EXPECT_TRUE(r->analysis.endsWith(u'。')) << at(i) << " " << r->analysis.toStdString();
-            EXPECT_FALSE(stems.contains(r->stem)) << at(i) << " repeats " << stems.value(r->stem);
-            stems.insert(r->stem, i);
-        }
-        if (!r->hasOptions)
-            continue;
-        QStringList bodies;
-        for (int k = 0; k < 4; ++k) {
-            const QString& o = r->option(k);
-            EXPECT_EQ(o.trimmed(), o) << at(i) << " option " << char('A' + k);
-            bodies << o;
-        }
-        bodies.removeDuplicates();
-        EXPECT_EQ(bodies.size(), 4) << at(i) << ": options repeat";
-    }
+    expectFourDistinctOptions(1);
+    expectNoRepeats(1);
 }
 
-// Sentence punctuation is full-width; the half-width colon belongs only to the
-// 借:/贷: of the reference entries.
 TEST(AccountingBasicsPaper1, PunctuationIsFullWidth)
 {
     forms::testing::resetAll();
-    const QRegularExpression ascii(QStringLiteral("[,;:?!]"));
-    for (int i = 1; i <= 62; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r) << at(i);
-        QStringList texts = {r->stem};
-        if (i != 62)
-            texts << r->analysis;
-        else
-            texts << QString(r->analysis).remove(QStringLiteral("借:")).remove(QStringLiteral("贷:"));
-        for (int k = 0; r->hasOptions && k < 4; ++k)
-            texts << r->option(k);
-        for (const QString& t : texts)
-            EXPECT_FALSE(t.contains(ascii)) << at(i) << " " << t.toStdString();
-    }
+    expectFullWidthPunctuation(1);
 }
 
 } // namespace

@@ -4,21 +4,17 @@
 // trial-balance table of question 61 (its ruling and its five blanks worked
 // out again from the table), the blank forms and punctuation.
 
-#include "exam/account_pick_list.h"
-#include "content/rows.h"
+#include "content/ab_paper_checks.h"
 
 #include "forms/testing/testing.h"
 
-#include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 
-#include <iterator>
-#include <map>
-#include <ostream>
 #include <string>
+#include <vector>
 
 using namespace content_rows;
+using namespace ab_paper_checks;
 
 namespace {
 
@@ -42,70 +38,12 @@ KJ_CONTENT_ROWS(AccountingBasicsPaper2, PaperRowTest, kPaperTwo)
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-const PaperSet* paperTwo() { return paperSet(AccountingBasics, 2); }
-
-const QuestionRecord* element(int i)
-{
-    const PaperSet* p = paperTwo();
-    return p ? p->item(i) : nullptr;
-}
-
-std::string at(int i) { return "element " + std::to_string(i); }
-
-QStringList linesOf(const QString& text) { return text.split(kCrLf); }
-
-// Columns on the page: CJK characters and full-width signs take two.
-int displayWidth(const QString& s)
-{
-    int w = 0;
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
-                          || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
-                          || (u >= 0xFFE0 && u <= 0xFFE6);
-        w += wide ? 2 : 1;
-    }
-    return w;
-}
-
-struct EntryLine {
-    bool credit = false;
-    QString account;
-    qint64 amount = 0;
-    bool operator==(const EntryLine&) const = default;
-};
-
-void PrintTo(const EntryLine& l, std::ostream* os)
-{
-    *os << (l.credit ? "贷" : "借") << l.account.toStdString() << l.amount;
-}
-
-// Amounts in this paper are whole yuan, so the lines parse as integers.
-std::vector<EntryLine> parseEntry(const QString& key)
-{
-    static const QRegularExpression line(QStringLiteral("\\G(借|贷)([^0-9]+?)([0-9]+)"));
-    std::vector<EntryLine> out;
-    qsizetype pos = 0;
-    auto it = line.globalMatch(key);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out.push_back({m.captured(1) == QStringLiteral("贷"), m.captured(2), m.captured(3).toLongLong()});
-        pos = m.capturedEnd();
-    }
-    if (pos != key.size())
-        out.clear();
-    return out;
-}
+const QuestionRecord* element(int i) { return ab_paper_checks::element(2, i); }
 
 TEST(AccountingBasicsPaper2, OpensUnderItsChooserName)
 {
     forms::testing::resetAll();
-    ASSERT_TRUE(paperTwo());
-    EXPECT_EQ(paperSet(AccountingBasics, QStringLiteral("全真模拟试题（第2套）")), paperTwo());
-    EXPECT_EQ(paperSet(AccountingBasics, QStringLiteral("全真模拟试题(第2套)")), nullptr);
-    EXPECT_EQ(paperSet(AccountingBasics, QStringLiteral("全真模拟试题（第2套） ")), nullptr);
+    expectChooserName(2, QStringLiteral("全真模拟试题（第2套）"));
 }
 
 // The hand-in trims what the picker wrote, so an account matches only when it
@@ -113,101 +51,32 @@ TEST(AccountingBasicsPaper2, OpensUnderItsChooserName)
 TEST(AccountingBasicsPaper2, EntryKeysUsePickerAccountsAndBalance)
 {
     forms::testing::resetAll();
-    ASSERT_EQ(exam::accountPickList().size(), 79);
-    QSet<QString> accounts;
-    for (const QString& item : exam::accountPickList()) {
-        const QString name = item.trimmed();
-        if (!name.contains(u'、'))
-            accounts.insert(name);
-    }
-    ASSERT_EQ(accounts.size(), 74);
-    for (int i = 66; i <= 70; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r && r->hasKey) << at(i);
-        const std::vector<EntryLine> lines = parseEntry(r->key);
-        ASSERT_GE(lines.size(), 2u) << at(i) << " " << r->key.toStdString();
-        qint64 debits = 0;
-        qint64 credits = 0;
-        bool seenCredit = false;
-        for (const EntryLine& l : lines) {
-            EXPECT_TRUE(accounts.contains(l.account)) << at(i) << ": " << l.account.toStdString() << " is not in the picker";
-            EXPECT_FALSE(seenCredit && !l.credit) << at(i) << ": a debit line after a credit line";
-            EXPECT_GT(l.amount, 0) << at(i);
-            seenCredit = seenCredit || l.credit;
-            (l.credit ? credits : debits) += l.amount;
-        }
-        EXPECT_EQ(debits, credits) << at(i) << " " << r->key.toStdString();
-    }
+    expectEntryKeys(2);
 }
 
 // The analysis shows the reference entries the keys encode, in the layout of
 // the page: part number and explanation, "借:" after five blanks (or straight
 // after the part number), further debits and "贷:" after eight, further
-// credits after eleven.
+// credits after eleven; an account, written as the key names it, and its
+// amount four blanks apart.
 TEST(AccountingBasicsPaper2, AnalysisEntriesAreTheKeys)
 {
     forms::testing::resetAll();
-    const QuestionRecord* r = element(62);
-    ASSERT_TRUE(r && r->hasAnalysis);
-    const QRegularExpression amountLine(QStringLiteral("^(借:|贷:)?([^0-9 ]+) {4}([0-9]+)$"));
-    std::map<int, std::vector<EntryLine>> parts;
-    int part = 0;
-    bool inCredits = false;
-    for (const QString& raw : linesOf(r->analysis)) {
-        QString line = raw;
-        if (line.startsWith(QStringLiteral("（%1）").arg(part + 1))) {
-            ++part;
-            inCredits = false;
-            line = line.mid(3);
-            if (!line.startsWith(QStringLiteral("借:"))) {
-                EXPECT_TRUE(line.endsWith(u'：')) << raw.toStdString();
-                continue;
-            }
-        } else if (line.startsWith(QStringLiteral("     借:"))) {
-            EXPECT_TRUE(parts[part].empty()) << raw.toStdString();
-            line = line.mid(5);
-        } else if (line.startsWith(QStringLiteral("           ")) && inCredits) {
-            line = line.mid(11);
-        } else if (line.startsWith(QStringLiteral("        "))) {
-            line = line.mid(8);
-        } else {
-            ADD_FAILURE() << "unexpected analysis line " << raw.toStdString();
-            continue;
-        }
-        ASSERT_GE(part, 1) << raw.toStdString();
-        const QRegularExpressionMatch m = amountLine.match(line);
-        ASSERT_TRUE(m.hasMatch()) << raw.toStdString();
-        if (m.captured(1) == QStringLiteral("贷:")) {
-            inCredits = true;
-        } else if (m.captured(1).isEmpty()) {
-            // A further account keeps the side of the line above it.
-            EXPECT_FALSE(parts[part].empty()) << raw.toStdString();
-        }
-        parts[part].push_back({inCredits, m.captured(2), m.captured(3).toLongLong()});
-    }
-    ASSERT_EQ(part, 5);
-    for (int p = 1; p <= 5; ++p) {
-        const QuestionRecord* k = element(65 + p);
-        ASSERT_TRUE(k) << at(65 + p);
-        EXPECT_EQ(parts[p], parseEntry(k->key)) << "part " << p << " of question 62";
-    }
+    expectReferenceEntries(2, Amounts::WholeYuan,
+                           {.opening = ReferenceLayout::Either, .gap = QStringLiteral(" {4}"), .fullSubAccounts = false});
 }
 
 TEST(AccountingBasicsPaper2, EntryStemTellsFiveEventsWithoutTax)
 {
     forms::testing::resetAll();
-    const QuestionRecord* r = element(62);
-    ASSERT_TRUE(r && r->hasStem);
-    const QStringList ls = linesOf(r->stem);
-    ASSERT_EQ(ls.size(), 7);
-    EXPECT_TRUE(ls[0].endsWith(u'：')) << ls[0].toStdString();
+    QStringList ls;
+    ASSERT_NO_FATAL_FAILURE(readEventStem(2, 7, &ls));
     const QRegularExpression bareThousands(QStringLiteral("[0-9]{4}"));
     for (int e = 1; e <= 5; ++e) {
-        EXPECT_TRUE(ls[e].startsWith(QStringLiteral("（%1）").arg(e))) << ls[e].toStdString();
         // The events write thousands with a comma; the keys never do.
         EXPECT_FALSE(ls[e].contains(bareThousands)) << ls[e].toStdString();
     }
-    EXPECT_TRUE(ls[6].startsWith(QStringLiteral("要求：")) && ls[6].contains(QStringLiteral("不考虑增值税"))) << ls[6].toStdString();
+    EXPECT_TRUE(ls[6].contains(QStringLiteral("不考虑增值税"))) << ls[6].toStdString();
 }
 
 // The table cells of one row, split at its "|": the debit and credit figures
@@ -270,14 +139,7 @@ TEST(AccountingBasicsPaper2, TrialBalanceTableIsRuledInColumns)
     for (int n = 0; n < table.size(); ++n) {
         const QString& line = table[n];
         EXPECT_EQ(displayWidth(line), 77) << "table line " << n + 1 << " " << line.toStdString();
-        std::vector<int> bars;
-        int col = 0;
-        for (QChar ch : line) {
-            col += displayWidth(QString(ch));
-            if (ch == u'|')
-                bars.push_back(col);
-        }
-        EXPECT_EQ(bars, (std::vector<int>{10, 33, 55, 77})) << "table line " << n + 1 << " " << line.toStdString();
+        EXPECT_EQ(barColumns(line), (QList<int>{10, 33, 55, 77})) << "table line " << n + 1 << " " << line.toStdString();
         // A rule line, three heading lines, a rule, then each row under its rule.
         const bool isRule = n == 0 || n == 4 || (n >= 6 && n % 2 == 0);
         EXPECT_EQ(line == rule, isRule) << "table line " << n + 1 << " " << line.toStdString();
@@ -382,31 +244,16 @@ TEST(AccountingBasicsPaper2, CalculationAnalysisEndsInTheKeys)
     }
 }
 
-// The blank forms a choice stem may use.
-const QStringList kBlanks = {QStringLiteral("（）"), QStringLiteral("（ ）"), QStringLiteral("（\u3000）"), QStringLiteral("( )")};
-
-qsizetype blanksIn(const QString& s)
-{
-    qsizetype n = 0;
-    for (const QString& b : kBlanks)
-        n += s.count(b);
-    return n;
-}
-
+// The blank forms a choice stem of this paper uses; the half-width one is the
+// exception, in a few stems only.
 TEST(AccountingBasicsPaper2, ChoiceStemsHoldOneBlankAndStatementsNone)
 {
     forms::testing::resetAll();
-    int halfWidth = 0;
-    for (int i = 1; i <= 60; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r && r->hasStem) << at(i);
-        EXPECT_EQ(blanksIn(r->stem), i <= 40 ? 1 : 0) << at(i) << " " << r->stem.toStdString();
-        EXPECT_TRUE(r->stem.endsWith(u'。')) << at(i) << " " << r->stem.toStdString();
-        halfWidth += r->stem.count(QStringLiteral("( )"));
-    }
-    // The half-width form is the exception, in a few stems only.
-    EXPECT_GE(halfWidth, 1);
-    EXPECT_LE(halfWidth, 4);
+    const QStringList forms = {QStringLiteral("（）"), QStringLiteral("（ ）"), QStringLiteral("（\u3000）"), kAsciiBlank};
+    QHash<QString, int> counts;
+    ASSERT_NO_FATAL_FAILURE(expectChoiceBlanks(2, forms, &counts));
+    EXPECT_GE(counts.value(kAsciiBlank), 1);
+    EXPECT_LE(counts.value(kAsciiBlank), 4);
     // Stem 9 lists its data items, one to a line, before the question.
     const QuestionRecord* nine = element(9);
     ASSERT_TRUE(nine);
@@ -414,75 +261,27 @@ TEST(AccountingBasicsPaper2, ChoiceStemsHoldOneBlankAndStatementsNone)
     ASSERT_EQ(ls.size(), 6);
     for (int k = 1; k <= 4; ++k)
         EXPECT_TRUE(ls[k].startsWith(QStringLiteral("（%1）").arg(k))) << ls[k].toStdString();
-    EXPECT_EQ(blanksIn(ls[5]), 1) << ls[5].toStdString();
+    EXPECT_EQ(blanksIn(ls[5], forms), 1) << ls[5].toStdString();
 }
 
 TEST(AccountingBasicsPaper2, OptionsDifferAndAnalysesClose)
 {
     forms::testing::resetAll();
-    QHash<QString, int> stems;
-    for (int i = 1; i <= 62; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r) << at(i);
-        EXPECT_TRUE(i == 62 || r->analysis.endsWith(u'。')) << at(i) << " " << r->analysis.toStdString();
-        EXPECT_FALSE(stems.contains(r->stem)) << at(i) << " repeats the stem of " << stems.value(r->stem);
-        stems.insert(r->stem, i);
-        if (!r->hasOptions)
-            continue;
-        QStringList bodies;
-        for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(r->option(k).trimmed(), r->option(k)) << at(i) << " option " << char('A' + k);
-            bodies << r->option(k);
-        }
-        bodies.removeDuplicates();
-        EXPECT_EQ(bodies.size(), 4) << at(i) << ": options repeat";
-    }
+    expectFourDistinctOptions(2);
+    expectNoRepeats(2);
 }
 
-// A candidate taking the papers one after another should not meet the same
-// question twice.
 TEST(AccountingBasicsPaper2, NoStemOfAnotherPaper)
 {
     forms::testing::resetAll();
-    QHash<QString, int> stems;
-    for (int i = 1; i <= 60; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r && r->hasStem) << at(i);
-        stems.insert(r->stem, i);
-    }
-    for (int number = 1; number <= 20; ++number) {
-        const PaperSet* other = number == 2 ? nullptr : paperSet(AccountingBasics, number);
-        if (!other)
-            continue;
-        for (int i = 1; i <= 60; ++i) {
-            const QuestionRecord* r = other->item(i);
-            if (r && r->hasStem) {
-                EXPECT_FALSE(stems.contains(r->stem)) << at(stems.value(r->stem)) << " repeats paper " << number << " item " << i;
-            }
-        }
-    }
+    expectNoStemOfAnotherPaper(2);
 }
 
-// Sentence punctuation is full-width. ASCII commas stand only between digits
-// (the thousands of stem 62), ASCII colons only after 借 and 贷 in the
-// reference entries, and ASCII parentheses only in the half-width blank.
+// Stem 62 writes its thousands with an ASCII comma.
 TEST(AccountingBasicsPaper2, PunctuationIsFullWidth)
 {
     forms::testing::resetAll();
-    const QRegularExpression stray(QStringLiteral("[;?!]|(?<![0-9]),|,(?![0-9]{3})|(?<![借贷]):|\\((?! \\))|(?<!\\( )\\)"));
-    for (int i = 1; i <= 62; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r) << at(i);
-        QStringList texts = {r->stem, r->analysis};
-        if (r->hasOptions) {
-            for (int k = 0; k < 4; ++k)
-                texts << r->option(k);
-        }
-        for (const QString& t : texts) {
-            for (const QString& line : linesOf(t))
-                EXPECT_FALSE(line.contains(stray)) << at(i) << " " << line.toStdString();
-        }
-    }
+    expectFullWidthPunctuation(2, 62);
 }
 
 } // namespace

@@ -5,18 +5,18 @@
 // that balance, the reference entries laid out as the analysis window shows
 // them).
 
-#include "content/rows.h"
+#include "content/ab_paper_checks.h"
 
-#include "exam/account_pick_list.h"
 #include "forms/testing/testing.h"
 
 #include <QRegularExpression>
-#include <QSet>
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 using namespace content_rows;
+using namespace ab_paper_checks;
 
 namespace {
 
@@ -51,175 +51,11 @@ KJ_CONTENT_ROWS(AccountingBasicsPaper4, PaperRowTest, kPaperFour)
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-const PaperSet* paperFour() { return paperSet(AccountingBasics, 4); }
-
-const QuestionRecord* element(int i)
-{
-    const PaperSet* p = paperFour();
-    return p ? p->item(i) : nullptr;
-}
-
-std::string at(int i) { return "element " + std::to_string(i); }
-
-QStringList linesOf(const QString& text) { return text.split(kCrLf); }
-
-// Display columns as the pages' fixed-pitch font draws them: CJK and
-// full-width signs take two.
-int columns(const QString& s)
-{
-    int n = 0;
-    for (const QChar c : s) {
-        const char16_t u = c.unicode();
-        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
-                          || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
-                          || (u >= 0xFFE0 && u <= 0xFFE6);
-        n += wide ? 2 : 1;
-    }
-    return n;
-}
-
-// 1-based display columns of the bars of a line.
-QList<int> barColumns(const QString& line)
-{
-    QList<int> out;
-    int col = 0;
-    for (const QChar c : line) {
-        col += columns(QString(c));
-        if (c == u'|')
-            out << col;
-    }
-    return out;
-}
-
-// Amounts of this paper have at most two decimals; hundredths keep the sums exact.
-qint64 hundredths(const QString& s)
-{
-    const qsizetype dot = s.indexOf(u'.');
-    const QString whole = dot < 0 ? s : s.left(dot);
-    QString frac = dot < 0 ? QString() : s.mid(dot + 1);
-    frac = (frac + QStringLiteral("00")).left(2);
-    return whole.toLongLong() * 100 + frac.toLongLong();
-}
-
-// The key encoding of an amount: digits, a point only before a fraction.
-QString amountText(qint64 h)
-{
-    QString s = QString::number(h / 100);
-    const qint64 f = h % 100;
-    if (f != 0) {
-        s += u'.' + QStringLiteral("%1").arg(f, 2, 10, QLatin1Char('0'));
-        if (s.endsWith(u'0'))
-            s.chop(1);
-    }
-    return s;
-}
-
-struct EntryLine {
-    bool debit = false;
-    QString account;
-    qint64 amount = 0; // hundredths
-};
-
-std::vector<EntryLine> parseEntry(const QString& key)
-{
-    static const QRegularExpression line(QStringLiteral("\\G(借|贷)([^0-9]+?)([0-9]+(?:\\.[0-9]+)?)"));
-    std::vector<EntryLine> out;
-    qsizetype pos = 0;
-    auto it = line.globalMatch(key);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out.push_back({m.captured(1) == QStringLiteral("借"), m.captured(2), hundredths(m.captured(3))});
-        pos = m.capturedEnd();
-    }
-    if (pos != key.size())
-        out.clear();
-    return out;
-}
-
-// The entries of a part, as a candidate enters them one after the other: a
-// debit line after a credit line opens the next entry.
-std::vector<std::vector<EntryLine>> entriesOf(const std::vector<EntryLine>& lines)
-{
-    std::vector<std::vector<EntryLine>> out;
-    for (const EntryLine& l : lines) {
-        if (out.empty() || (l.debit && !out.back().back().debit))
-            out.emplace_back();
-        out.back().push_back(l);
-    }
-    return out;
-}
+const QuestionRecord* element(int i) { return ab_paper_checks::element(4, i); }
 
 // Entries of each part of question 62: part (4) records the installation
 // material, the installation fee and the transfer separately.
-constexpr int kEntriesOfPart[5] = {1, 1, 1, 3, 1};
-
-// Arithmetic of the working: decimals, + - × ÷ and parentheses of either width.
-class Expression {
-public:
-    explicit Expression(const QString& s) : m_s(s) {}
-
-    std::optional<double> value()
-    {
-        const auto v = sum();
-        if (!v || m_pos != m_s.size())
-            return std::nullopt;
-        return v;
-    }
-
-private:
-    std::optional<double> sum()
-    {
-        auto v = product();
-        while (v && m_pos < m_s.size() && (m_s[m_pos] == u'+' || m_s[m_pos] == u'-')) {
-            const bool plus = m_s[m_pos++] == u'+';
-            const auto r = product();
-            if (!r)
-                return std::nullopt;
-            *v = plus ? *v + *r : *v - *r;
-        }
-        return v;
-    }
-
-    std::optional<double> product()
-    {
-        auto v = factor();
-        while (v && m_pos < m_s.size() && (m_s[m_pos] == u'×' || m_s[m_pos] == u'÷')) {
-            const bool times = m_s[m_pos++] == u'×';
-            const auto r = factor();
-            if (!r || (!times && *r == 0))
-                return std::nullopt;
-            *v = times ? *v * *r : *v / *r;
-        }
-        return v;
-    }
-
-    std::optional<double> factor()
-    {
-        if (m_pos < m_s.size() && (m_s[m_pos] == u'（' || m_s[m_pos] == u'(')) {
-            ++m_pos;
-            const auto v = sum();
-            if (!v || m_pos >= m_s.size() || (m_s[m_pos] != u'）' && m_s[m_pos] != u')'))
-                return std::nullopt;
-            ++m_pos;
-            return v;
-        }
-        const qsizetype start = m_pos;
-        while (m_pos < m_s.size() && (m_s[m_pos].isDigit() || m_s[m_pos] == u'.'))
-            ++m_pos;
-        if (m_pos == start)
-            return std::nullopt;
-        bool ok = false;
-        const double d = m_s.mid(start, m_pos - start).toDouble(&ok);
-        if (!ok)
-            return std::nullopt;
-        return d;
-    }
-
-    QString m_s;
-    qsizetype m_pos = 0;
-};
+constexpr EntriesOfPart kEntriesOfPart = {1, 1, 1, 3, 1};
 
 // Stem 61 in its pieces: lines 2 to 6 the events, 7 to 23 the ledger page.
 constexpr int kTableFirst = 6;
@@ -252,11 +88,7 @@ qint64 ledgerAmount(const QString& cell)
 TEST(AccountingBasicsPaper4, OpensUnderItsChooserName)
 {
     forms::testing::resetAll();
-    ASSERT_TRUE(paperFour());
-    EXPECT_EQ(paperSet(AccountingBasics, QStringLiteral("全真模拟试题（第4套）")), paperFour());
-    EXPECT_EQ(paperSet(AccountingBasics, QStringLiteral("全真模拟试题(第4套)")), nullptr);
-    EXPECT_NE(paperSet(AccountingBasics, QStringLiteral("全真模拟试题（第3套）")), paperFour());
-    EXPECT_NE(paperSet(FinancialRegulations, QStringLiteral("全真模拟试题（第4套）")), paperFour());
+    expectChooserName(4, QStringLiteral("全真模拟试题（第4套）"));
 }
 
 // The paper mostly writes "（）"; "（ ）", one "（\u3000 ）" and one or two ASCII
@@ -264,85 +96,33 @@ TEST(AccountingBasicsPaper4, OpensUnderItsChooserName)
 TEST(AccountingBasicsPaper4, ChoiceStemsHoldOneBlankOfTheAllowedForms)
 {
     forms::testing::resetAll();
-    const QStringList forms = {QStringLiteral("（）"), QStringLiteral("（ ）"), QStringLiteral("（\u3000 ）"),
-                               QStringLiteral("( )")};
-    int ideographic = 0;
-    int ascii = 0;
-    for (int i = 1; i <= 60; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r && r->hasStem) << at(i);
-        qsizetype blanks = 0;
-        for (const QString& b : forms)
-            blanks += r->stem.count(b);
-        EXPECT_EQ(blanks, i <= 40 ? 1 : 0) << at(i) << " " << r->stem.toStdString();
-        ideographic += int(r->stem.count(forms[2]));
-        ascii += int(r->stem.count(forms[3]));
-        EXPECT_TRUE(r->stem.endsWith(u'。')) << at(i) << " " << r->stem.toStdString();
-    }
-    EXPECT_EQ(ideographic, 1);
-    EXPECT_GE(ascii, 1);
-    EXPECT_LE(ascii, 2);
+    const QString ideographic = QStringLiteral("（\u3000 ）");
+    const QStringList forms = {QStringLiteral("（）"), QStringLiteral("（ ）"), ideographic, kAsciiBlank};
+    QHash<QString, int> counts;
+    ASSERT_NO_FATAL_FAILURE(expectChoiceBlanks(4, forms, &counts));
+    EXPECT_EQ(counts.value(ideographic), 1);
+    EXPECT_GE(counts.value(kAsciiBlank), 1);
+    EXPECT_LE(counts.value(kAsciiBlank), 2);
 }
 
 TEST(AccountingBasicsPaper4, ChoiceItemsHaveFourDistinctOptions)
 {
     forms::testing::resetAll();
-    for (int i = 1; i <= 40; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r && r->hasOptions) << at(i);
-        QSet<QString> seen;
-        for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(r->option(k).trimmed(), r->option(k)) << at(i) << " option " << char('A' + k);
-            seen.insert(r->option(k));
-        }
-        EXPECT_EQ(seen.size(), 4) << at(i) << ": options repeat";
-    }
+    expectFourDistinctOptions(4);
 }
 
-// No question of 1 to 62 comes twice, within this paper or from paper 3, and
-// every analysis says something of its own.
+// Within this paper, and against every other paper of the subject.
 TEST(AccountingBasicsPaper4, NoQuestionComesTwice)
 {
     forms::testing::resetAll();
-    QSet<QString> stems;
-    QSet<QString> analyses;
-    const PaperSet* three = paperSet(AccountingBasics, 3);
-    for (int i = 1; three && i <= 62; ++i) {
-        if (const QuestionRecord* r = three->item(i)) {
-            stems.insert(r->stem);
-        }
-    }
-    for (int i = 1; i <= 62; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r && r->hasStem && r->hasAnalysis) << at(i);
-        EXPECT_FALSE(stems.contains(r->stem)) << at(i) << " " << r->stem.toStdString();
-        EXPECT_FALSE(analyses.contains(r->analysis)) << at(i);
-        stems.insert(r->stem);
-        analyses.insert(r->analysis);
-        if (i <= 60) {
-            EXPECT_TRUE(r->analysis.endsWith(u'。')) << at(i);
-        }
-    }
+    expectNoRepeats(4);
+    expectNoStemOfAnotherPaper(4);
 }
 
-// Sentence punctuation is full-width; the entry lines' "借:" and "贷:" are the
-// only ASCII colons.
 TEST(AccountingBasicsPaper4, PunctuationIsFullWidth)
 {
     forms::testing::resetAll();
-    const QRegularExpression ascii(QStringLiteral("[,;?!]"));
-    for (int i = 1; i <= 62; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r) << at(i);
-        QStringList texts = {r->stem, r->analysis};
-        for (int k = 0; r->hasOptions && k < 4; ++k)
-            texts << r->option(k);
-        for (const QString& t : texts) {
-            EXPECT_FALSE(t.contains(ascii)) << at(i) << " " << t.toStdString();
-            const QString rest = QString(t).remove(QStringLiteral("借:")).remove(QStringLiteral("贷:"));
-            EXPECT_FALSE(rest.contains(u':')) << at(i) << " " << t.toStdString();
-        }
-    }
+    expectFullWidthPunctuation(4);
 }
 
 // The ledger page lines up in a fixed-pitch font: 71 columns, a rule above,
@@ -358,7 +138,7 @@ TEST(AccountingBasicsPaper4, LedgerPageLinesUp)
     const QRegularExpression ruleLine(QStringLiteral("^[-|]+$"));
     for (int k = 0; k < kTableLines; ++k) {
         const QString& l = ls[kTableFirst + k];
-        EXPECT_EQ(columns(l), 71) << "table line " << k + 1 << " " << l.toStdString();
+        EXPECT_EQ(displayWidth(l), 71) << "table line " << k + 1 << " " << l.toStdString();
         EXPECT_EQ(ruleLine.match(l).hasMatch(), k % 2 == 0) << "table line " << k + 1 << " " << l.toStdString();
         EXPECT_EQ(barColumns(l), k < 2 ? spanned : bars) << "table line " << k + 1 << " " << l.toStdString();
     }
@@ -416,13 +196,7 @@ TEST(AccountingBasicsPaper4, CalculationKeysFollowFromTheData)
     forms::testing::resetAll();
     const QStringList ls = stem61();
     ASSERT_EQ(ls.size(), 24);
-    auto figures = [&](int line, const QString& pattern) {
-        const auto m = QRegularExpression(pattern).match(ls[line]);
-        std::vector<qint64> v;
-        for (int c = 1; m.hasMatch() && c <= m.lastCapturedIndex(); ++c)
-            v.push_back(m.captured(c).remove(u' ').toLongLong());
-        return v;
-    };
+    auto figures = [&](int line, const QString& pattern) { return figuresIn(ls[line], pattern); };
     const QString amount = QStringLiteral("([0-9][0-9 ]*[0-9])");
     const auto first = figures(1, QStringLiteral("^5月3日，从甲公司购入.*价款%1元、增值税税额%1元.*款项尚未支付。$").arg(amount));
     const auto second = figures(2, QStringLiteral("^5月10日，从乙公司购入.*价款%1元、增值税税额%1元.*款项尚未支付。$").arg(amount));
@@ -490,70 +264,19 @@ TEST(AccountingBasicsPaper4, CalculationWorkingAddsUpToTheKeys)
         ASSERT_TRUE(l.startsWith(number)) << l.toStdString();
         ASSERT_TRUE(l.endsWith(u'。')) << l.toStdString();
         const QString body = l.mid(number.size()).chopped(1);
-        std::optional<double> last;
-        int terms = 0;
-        for (const QString& clause : body.split(u'，')) {
-            std::optional<double> head;
-            terms = 0;
-            for (QString seg : clause.split(u'=')) {
-                if (seg.endsWith(QStringLiteral("（元）")))
-                    seg.chop(3);
-                if (seg.startsWith(QStringLiteral("即")))
-                    seg.remove(0, 1);
-                const std::optional<double> v = Expression(seg).value();
-                if (!v)
-                    continue;
-                ++terms;
-                if (!head)
-                    head = v;
-                EXPECT_NEAR(*v, *head, 1e-9) << l.toStdString() << " at " << seg.toStdString();
-                last = v;
-            }
-        }
-        EXPECT_GE(terms, 2) << l.toStdString() << ": the figure is not worked out";
+        const Working w = checkWorking(l, body, {QStringLiteral("（元）")}, {QStringLiteral("即")});
+        EXPECT_GE(w.lastTerms, 2) << l.toStdString() << ": the figure is not worked out";
         const QuestionRecord* k = element(60 + p);
-        ASSERT_TRUE(k && k->hasKey && last) << at(60 + p);
-        EXPECT_EQ(QString::number(std::llround(*last)), k->key) << l.toStdString();
+        ASSERT_TRUE(k && k->hasKey && w.last) << at(60 + p);
+        EXPECT_EQ(QString::number(std::llround(*w.last)), k->key) << l.toStdString();
     }
 }
 
-// Every key could be entered on the journal-entry page: accounts picked from
-// the list, at most the part's lines, the part's entries one after the other,
-// each opening with its debits, closing with its credits and balancing.
+// Amounts in ten thousand yuan carry up to two decimals.
 TEST(AccountingBasicsPaper4, EntryKeysUsePickedAccountsAndBalance)
 {
     forms::testing::resetAll();
-    const QStringList& pick = exam::accountPickList();
-    ASSERT_EQ(pick.size(), 79);
-    QSet<QString> accounts;
-    for (const QString& s : pick) {
-        if (!s.contains(u'、'))
-            accounts.insert(s.trimmed());
-    }
-    ASSERT_EQ(accounts.size(), 74);
-    const int maxLines[5] = {5, 6, 5, 6, 8};
-    for (int p = 0; p < 5; ++p) {
-        const QuestionRecord* r = element(66 + p);
-        ASSERT_TRUE(r && r->hasKey) << at(66 + p);
-        const std::vector<EntryLine> lines = parseEntry(r->key);
-        ASSERT_GE(lines.size(), 2u) << at(66 + p) << " " << r->key.toStdString();
-        EXPECT_LE(lines.size(), std::size_t(maxLines[p])) << at(66 + p);
-        for (const EntryLine& l : lines) {
-            EXPECT_TRUE(accounts.contains(l.account)) << at(66 + p) << " " << l.account.toStdString();
-            EXPECT_GT(l.amount, 0) << at(66 + p);
-        }
-        const auto entries = entriesOf(lines);
-        EXPECT_EQ(entries.size(), std::size_t(kEntriesOfPart[p])) << at(66 + p) << " " << r->key.toStdString();
-        for (std::size_t e = 0; e < entries.size(); ++e) {
-            qint64 debits = 0;
-            qint64 credits = 0;
-            for (const EntryLine& l : entries[e])
-                (l.debit ? debits : credits) += l.amount;
-            EXPECT_TRUE(entries[e].front().debit) << at(66 + p) << ", entry " << e + 1 << " opens with a credit";
-            EXPECT_FALSE(entries[e].back().debit) << at(66 + p) << ", entry " << e + 1 << " has no credit line";
-            EXPECT_EQ(debits, credits) << at(66 + p) << ", entry " << e + 1 << " " << r->key.toStdString();
-        }
-    }
+    expectEntryKeys(4, Amounts::Fen, {}, kEntriesOfPart);
 }
 
 // The entries follow from the events' figures, in ten thousand yuan: the
@@ -563,22 +286,10 @@ TEST(AccountingBasicsPaper4, EntryKeysUsePickedAccountsAndBalance)
 TEST(AccountingBasicsPaper4, EntryKeysFollowFromTheEvents)
 {
     forms::testing::resetAll();
-    const QuestionRecord* r = element(62);
-    ASSERT_TRUE(r && r->hasStem);
-    const QStringList ls = linesOf(r->stem);
-    ASSERT_EQ(ls.size(), 7);
+    QStringList ls;
+    ASSERT_NO_FATAL_FAILURE(readEventStem(4, 7, &ls));
     EXPECT_TRUE(ls[0].contains(QStringLiteral("万元"))) << ls[0].toStdString();
-    EXPECT_TRUE(ls[0].endsWith(u'：')) << ls[0].toStdString();
-    for (int e = 1; e <= 5; ++e)
-        EXPECT_TRUE(ls[e].startsWith(QStringLiteral("（%1）").arg(e))) << ls[e].toStdString();
-    EXPECT_TRUE(ls[6].startsWith(QStringLiteral("要求："))) << ls[6].toStdString();
-    auto figures = [&](int line, const QString& pattern) {
-        const auto m = QRegularExpression(pattern).match(ls[line]);
-        std::vector<qint64> v;
-        for (int c = 1; m.hasMatch() && c <= m.lastCapturedIndex(); ++c)
-            v.push_back(hundredths(m.captured(c)));
-        return v;
-    };
+    auto figures = [&](int line, const QString& pattern) { return figuresIn(ls[line], pattern, Amounts::Fen); };
     const QString n = QStringLiteral("([0-9]+(?:\\.[0-9]+)?)");
     const auto office = figures(1, QStringLiteral("不需要安装.*行政管理部门.*价款%1万元、增值税税额%1万元，另支付运杂费%1万元").arg(n));
     const auto straight = figures(2, QStringLiteral("使用年限为%1年，预计净残值为%1万元，采用年限平均法").arg(n));
@@ -603,7 +314,7 @@ TEST(AccountingBasicsPaper4, EntryKeysFollowFromTheEvents)
     const qint64 usedHours = hours[2] / 100;
     ASSERT_EQ((plantCost - hours[1]) * usedHours % totalHours, 0) << "the depreciation by hours is not exact";
     const qint64 byHours = (plantCost - hours[1]) * usedHours / totalHours;
-    auto a = [](qint64 h) { return amountText(h); };
+    auto a = [](qint64 h) { return amountText(h, Amounts::Fen); };
     const QString expected[5] = {
         QStringLiteral("借固定资产%1借进项税额%2贷银行存款%3").arg(a(officeCost), a(office[1]), a(officeCost + office[1])),
         QStringLiteral("借管理费用%1贷累计折旧%1").arg(a(monthly)),
@@ -623,81 +334,11 @@ TEST(AccountingBasicsPaper4, EntryKeysFollowFromTheEvents)
 
 // Analysis 62: each part opens with its explanation line, then its entries as
 // the analysis window lays them out; part (4) has three entries joined by two
-// lines of text indented by one or two blanks. Each entry balances, and the
-// key holds the part's entries in the same order, each its debit lines and
-// then its credit lines, the tax sub-accounts written out in full in the
-// analysis.
+// lines of text, and the key holds them one after the other.
 TEST(AccountingBasicsPaper4, ReferenceEntriesMatchTheKeys)
 {
     forms::testing::resetAll();
-    const QuestionRecord* r = element(62);
-    ASSERT_TRUE(r && r->hasAnalysis);
-    const QStringList ls = linesOf(r->analysis);
-    const QRegularExpression entryLine(QStringLiteral("^( {5}借:| {8}贷:| {8}| {11})(\\S+) +([0-9]+(?:\\.[0-9]+)?)$"));
-    const QRegularExpression joining(QStringLiteral("^ {1,2}\\S.*：$"));
-    qsizetype n = 0;
-    for (int p = 0; p < 5; ++p) {
-        const QuestionRecord* k = element(66 + p);
-        ASSERT_TRUE(k && k->hasKey) << at(66 + p);
-        ASSERT_LT(n, ls.size());
-        EXPECT_TRUE(ls[n].startsWith(QStringLiteral("（%1）").arg(p + 1))) << ls[n].toStdString();
-        EXPECT_TRUE(ls[n].endsWith(u'：')) << ls[n].toStdString();
-        ++n;
-        // The part's lines entry by entry: each entry's debits, then its credits.
-        std::vector<EntryLine> ordered;
-        std::vector<EntryLine> debits;
-        std::vector<EntryLine> credits;
-        auto closeEntry = [&] {
-            ordered.insert(ordered.end(), debits.begin(), debits.end());
-            ordered.insert(ordered.end(), credits.begin(), credits.end());
-            debits.clear();
-            credits.clear();
-        };
-        int entries = 0;
-        int joinings = 0;
-        qint64 balance = 0;
-        bool inEntry = false;
-        for (; n < ls.size() && !ls[n].startsWith(u'（'); ++n) {
-            const auto m = entryLine.match(ls[n]);
-            if (!m.hasMatch()) {
-                EXPECT_TRUE(joining.match(ls[n]).hasMatch()) << ls[n].toStdString();
-                EXPECT_TRUE(inEntry) << "a joining line before any entry: " << ls[n].toStdString();
-                inEntry = false;
-                ++joinings;
-                continue;
-            }
-            const QString lead = m.captured(1);
-            const bool debit = lead.contains(u'借') || lead.size() == 8;
-            if (lead.contains(u'借')) {
-                if (entries > 0) {
-                    EXPECT_EQ(balance, 0) << "part " << p + 1 << ", entry " << entries << " does not balance";
-                }
-                closeEntry();
-                ++entries;
-                balance = 0;
-                inEntry = true;
-            }
-            EXPECT_TRUE(inEntry) << ls[n].toStdString();
-            const qint64 amount = hundredths(m.captured(3));
-            balance += debit ? amount : -amount;
-            (debit ? debits : credits).push_back({debit, m.captured(2), amount});
-        }
-        closeEntry();
-        EXPECT_TRUE(inEntry) << "part " << p + 1 << " ends on a joining line";
-        EXPECT_EQ(joinings, entries - 1) << "part " << p + 1;
-        EXPECT_EQ(balance, 0) << "part " << p + 1 << ", entry " << entries << " does not balance";
-        EXPECT_EQ(entries, kEntriesOfPart[p]) << "part " << p + 1;
-        const std::vector<EntryLine> key = parseEntry(k->key);
-        ASSERT_EQ(key.size(), ordered.size()) << at(66 + p);
-        for (std::size_t j = 0; j < key.size(); ++j) {
-            EXPECT_EQ(key[j].debit, ordered[j].debit) << at(66 + p) << " line " << j + 1;
-            const QString& account = ordered[j].account;
-            EXPECT_TRUE(account == key[j].account || account.endsWith(QStringLiteral("（%1）").arg(key[j].account)))
-                << account.toStdString() << " for " << key[j].account.toStdString();
-            EXPECT_EQ(ordered[j].amount, key[j].amount) << at(66 + p) << " line " << j + 1;
-        }
-    }
-    EXPECT_EQ(n, ls.size());
+    expectReferenceEntries(4, Amounts::Fen, {.entries = kEntriesOfPart});
 }
 
 // Within an entry the first debit line carries "借:", further debits stand

@@ -5,21 +5,21 @@
 // the journal-entry page can produce and that balance, the reference entries
 // laid out as the analysis window shows them).
 
-#include "content/rows.h"
+#include "content/ab_paper_checks.h"
 
-#include "exam/account_pick_list.h"
 #include "forms/testing/testing.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 using namespace content_rows;
+using namespace ab_paper_checks;
 
 namespace {
 
@@ -52,61 +52,10 @@ KJ_CONTENT_ROWS(AccountingBasicsPaper5, PaperRowTest, kPaperFive)
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QuestionRecord* element(int i) { return ab_paper_checks::element(5, i); }
 
-const PaperSet* paperFive() { return paperSet(AccountingBasics, 5); }
-
-const QuestionRecord* element(int i)
-{
-    const PaperSet* p = paperFive();
-    return p ? p->item(i) : nullptr;
-}
-
-std::string at(int i) { return "element " + std::to_string(i); }
-
-QStringList linesOf(const QString& text) { return text.split(kCrLf); }
-
-// Columns as the fixed-pitch text box shows them: CJK and full-width signs take two.
-int columns(const QString& s)
-{
-    int n = 0;
-    for (QChar c : s)
-        n += c.unicode() < 0x80 ? 1 : 2;
-    return n;
-}
-
-// Amounts in fen, so that the one-decimal tax amounts of part (1) compare exactly.
-std::optional<qint64> fen(const QString& amount)
-{
-    static const QRegularExpression re(QStringLiteral("^([0-9]+)(?:\\.([0-9]{1,2}))?$"));
-    const auto m = re.match(amount);
-    if (!m.hasMatch())
-        return std::nullopt;
-    return m.captured(1).toLongLong() * 100 + m.captured(2).leftJustified(2, u'0').toLongLong();
-}
-
-// The key form: no decimal point for whole yuan, no trailing zero after it.
-QString yuan(qint64 f)
-{
-    QString s = QString::number(f / 100);
-    if (f % 100 == 0)
-        return s;
-    QString frac = QStringLiteral("%1").arg(f % 100, 2, 10, QLatin1Char('0'));
-    if (frac.endsWith(u'0'))
-        frac.chop(1);
-    return s + u'.' + frac;
-}
-
-// The accounts an entry can name: every picker item trimmed, headings left out.
-QSet<QString> pickableAccounts()
-{
-    QSet<QString> out;
-    for (const QString& item : exam::accountPickList()) {
-        if (!item.contains(u'、'))
-            out.insert(item.trimmed());
-    }
-    return out;
-}
+// The key form of an amount in fen: the tax of part (1) carries a decimal.
+QString yuan(qint64 fen) { return amountText(fen, Amounts::Fen); }
 
 // The profit-and-loss accounts, those the picker lists under their heading.
 QSet<QString> profitAndLossAccounts()
@@ -121,99 +70,6 @@ QSet<QString> profitAndLossAccounts()
     }
     return out;
 }
-
-struct EntryLine {
-    bool debit = false;
-    QString account;
-    qint64 amount = 0; // fen
-};
-
-std::vector<EntryLine> parseEntry(const QString& key)
-{
-    static const QRegularExpression line(QStringLiteral("\\G(借|贷)([^0-9]+?)([0-9]+(?:\\.[0-9]+)?)"));
-    std::vector<EntryLine> out;
-    qsizetype pos = 0;
-    auto it = line.globalMatch(key);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out.push_back({m.captured(1) == QStringLiteral("借"), m.captured(2), fen(m.captured(3)).value_or(-1)});
-        pos = m.capturedEnd();
-    }
-    if (pos != key.size())
-        out.clear();
-    return out;
-}
-
-// Arithmetic of the working: decimals, + - × ÷, a percent sign, parentheses of either width.
-class Expression {
-public:
-    explicit Expression(const QString& s) : m_s(s) {}
-
-    std::optional<double> value()
-    {
-        const auto v = sum();
-        if (!v || m_pos != m_s.size())
-            return std::nullopt;
-        return v;
-    }
-
-private:
-    std::optional<double> sum()
-    {
-        auto v = product();
-        while (v && m_pos < m_s.size() && (m_s[m_pos] == u'+' || m_s[m_pos] == u'-')) {
-            const bool plus = m_s[m_pos++] == u'+';
-            const auto r = product();
-            if (!r)
-                return std::nullopt;
-            *v = plus ? *v + *r : *v - *r;
-        }
-        return v;
-    }
-
-    std::optional<double> product()
-    {
-        auto v = factor();
-        while (v && m_pos < m_s.size() && (m_s[m_pos] == u'×' || m_s[m_pos] == u'÷')) {
-            const bool times = m_s[m_pos++] == u'×';
-            const auto r = factor();
-            if (!r || (!times && *r == 0))
-                return std::nullopt;
-            *v = times ? *v * *r : *v / *r;
-        }
-        return v;
-    }
-
-    std::optional<double> factor()
-    {
-        std::optional<double> v;
-        if (m_pos < m_s.size() && (m_s[m_pos] == u'（' || m_s[m_pos] == u'(')) {
-            ++m_pos;
-            v = sum();
-            if (!v || m_pos >= m_s.size() || (m_s[m_pos] != u'）' && m_s[m_pos] != u')'))
-                return std::nullopt;
-            ++m_pos;
-        } else {
-            const qsizetype start = m_pos;
-            while (m_pos < m_s.size() && (m_s[m_pos].isDigit() || m_s[m_pos] == u'.'))
-                ++m_pos;
-            if (m_pos == start)
-                return std::nullopt;
-            bool ok = false;
-            v = m_s.mid(start, m_pos - start).toDouble(&ok);
-            if (!ok)
-                return std::nullopt;
-        }
-        if (m_pos < m_s.size() && m_s[m_pos] == u'%') {
-            ++m_pos;
-            *v /= 100;
-        }
-        return v;
-    }
-
-    QString m_s;
-    qsizetype m_pos = 0;
-};
 
 // Stem 61, line by line (0-based): introduction, title and date lines, the
 // first table, the closing events, the second introduction, title and date,
@@ -245,11 +101,7 @@ std::vector<Row> tableRows(const QStringList& ls, int first, int count)
 TEST(AccountingBasicsPaper5, OpensUnderItsChooserName)
 {
     forms::testing::resetAll();
-    ASSERT_TRUE(paperFive());
-    EXPECT_EQ(paperSet(AccountingBasics, QStringLiteral("全真模拟试题（第5套）")), paperFive());
-    EXPECT_EQ(paperSet(AccountingBasics, QStringLiteral("全真模拟试题(第5套)")), nullptr);
-    EXPECT_EQ(paperSet(AccountingBasics, QStringLiteral("全真模拟试题（第5套） ")), nullptr);
-    EXPECT_NE(paperSet(FinancialRegulations, QStringLiteral("全真模拟试题（第5套）")), paperFive());
+    expectChooserName(5, QStringLiteral("全真模拟试题（第5套）"));
 }
 
 // Choice stems mostly write "（）", at times "（ ）", and one or two the ASCII
@@ -257,75 +109,29 @@ TEST(AccountingBasicsPaper5, OpensUnderItsChooserName)
 TEST(AccountingBasicsPaper5, ChoiceStemsHoldOneBlankOfTheAllowedForms)
 {
     forms::testing::resetAll();
-    const QStringList forms = {QStringLiteral("（）"), QStringLiteral("（ ）"), QStringLiteral("（\u3000 ）"),
-                               QStringLiteral("( )")};
-    int ascii = 0;
-    for (int i = 1; i <= 60; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r && r->hasStem) << at(i);
-        qsizetype blanks = 0;
-        for (const QString& b : forms)
-            blanks += r->stem.count(b);
-        EXPECT_EQ(blanks, i <= 40 ? 1 : 0) << at(i) << " " << r->stem.toStdString();
-        ascii += int(r->stem.count(forms[3]));
-        EXPECT_TRUE(r->stem.endsWith(u'。')) << at(i) << " " << r->stem.toStdString();
-    }
-    EXPECT_GE(ascii, 1);
-    EXPECT_LE(ascii, 2);
+    const QStringList forms = {QStringLiteral("（）"), QStringLiteral("（ ）"), QStringLiteral("（\u3000 ）"), kAsciiBlank};
+    QHash<QString, int> counts;
+    ASSERT_NO_FATAL_FAILURE(expectChoiceBlanks(5, forms, &counts));
+    EXPECT_GE(counts.value(kAsciiBlank), 1);
+    EXPECT_LE(counts.value(kAsciiBlank), 2);
 }
 
 TEST(AccountingBasicsPaper5, ChoiceItemsHaveFourDistinctOptions)
 {
     forms::testing::resetAll();
-    for (int i = 1; i <= 40; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r && r->hasOptions) << at(i);
-        QSet<QString> seen;
-        for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(r->option(k).trimmed(), r->option(k)) << at(i) << " option " << char('A' + k);
-            seen.insert(r->option(k));
-        }
-        EXPECT_EQ(seen.size(), 4) << at(i) << ": options repeat";
-    }
+    expectFourDistinctOptions(5);
 }
 
-// No question of 1 to 62 comes twice, and every analysis says something of its own.
 TEST(AccountingBasicsPaper5, NoQuestionComesTwice)
 {
     forms::testing::resetAll();
-    QSet<QString> stems;
-    QSet<QString> analyses;
-    for (int i = 1; i <= 62; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r && r->hasStem && r->hasAnalysis) << at(i);
-        EXPECT_FALSE(stems.contains(r->stem)) << at(i);
-        EXPECT_FALSE(analyses.contains(r->analysis)) << at(i);
-        stems.insert(r->stem);
-        analyses.insert(r->analysis);
-        if (i <= 60) {
-            EXPECT_TRUE(r->analysis.endsWith(u'。')) << at(i);
-        }
-    }
+    expectNoRepeats(5);
 }
 
-// Sentence punctuation is full-width; the entry lines' "借:" and "贷:" are the
-// only ASCII colons.
 TEST(AccountingBasicsPaper5, PunctuationIsFullWidth)
 {
     forms::testing::resetAll();
-    const QRegularExpression ascii(QStringLiteral("[,;?!]"));
-    for (int i = 1; i <= 62; ++i) {
-        const QuestionRecord* r = element(i);
-        ASSERT_TRUE(r) << at(i);
-        QStringList texts = {r->stem, r->analysis};
-        for (int k = 0; r->hasOptions && k < 4; ++k)
-            texts << r->option(k);
-        for (const QString& t : texts) {
-            EXPECT_FALSE(t.contains(ascii)) << at(i) << " " << t.toStdString();
-            const QString rest = QString(t).remove(QStringLiteral("借:")).remove(QStringLiteral("贷:"));
-            EXPECT_FALSE(rest.contains(u':')) << at(i) << " " << t.toStdString();
-        }
-    }
+    expectFullWidthPunctuation(5);
 }
 
 // Both trial balances are 36 columns wide with their bars after 12 and 24
@@ -358,21 +164,12 @@ TEST(AccountingBasicsPaper5, TrialBalancesLineUp)
             continue;
         }
         EXPECT_NE(l, kRule) << "line " << n + 1 << ": two rules in a row";
-        QList<int> bars;
-        int col = 0;
-        qsizetype cut = -1;
-        for (qsizetype k = 0; k < l.size(); ++k) {
-            if (l[k] == u'|')
-                bars << col;
-            col += columns(l.mid(k, 1));
-            if (col == 36 && cut < 0)
-                cut = k + 1;
-        }
-        EXPECT_EQ(bars, (QList<int>{12, 24})) << "line " << n + 1 << " " << l.toStdString();
-        ASSERT_GT(cut, 0) << "line " << n + 1 << " is narrower than 36 columns or splits a character: " << l.toStdString();
-        const QString tail = l.mid(cut);
-        EXPECT_EQ(tail.trimmed(), QString()) << "line " << n + 1 << " runs past 36 columns: " << l.toStdString();
-        padded += tail.isEmpty() ? 0 : 1;
+        // A bar after 12 and after 24 columns: in the 13th and the 25th.
+        EXPECT_EQ(barColumns(l), (QList<int>{13, 25})) << "line " << n + 1 << " " << l.toStdString();
+        const std::optional<QString> tail = pastColumn(l, 36);
+        ASSERT_TRUE(tail) << "line " << n + 1 << " is narrower than 36 columns or splits a character: " << l.toStdString();
+        EXPECT_EQ(tail->trimmed(), QString()) << "line " << n + 1 << " runs past 36 columns: " << l.toStdString();
+        padded += tail->isEmpty() ? 0 : 1;
     }
     EXPECT_GE(padded, 1);
     EXPECT_LE(padded, 4);
@@ -530,67 +327,21 @@ TEST(AccountingBasicsPaper5, CalculationWorkingAddsUpToTheKeys)
         const QString number = QStringLiteral("（%1）").arg(p + 1);
         ASSERT_TRUE(line.startsWith(number)) << line.toStdString();
         ASSERT_TRUE(line.endsWith(u'。')) << line.toStdString();
-        std::optional<double> last;
-        int worked = 0;
-        for (const QString& clause : line.mid(number.size()).chopped(1).split(u'，')) {
-            std::optional<double> firstValue;
-            int terms = 0;
-            for (QString seg : clause.split(u'=')) {
-                if (seg.endsWith(QStringLiteral("（元）")))
-                    seg.chop(3);
-                const std::optional<double> v = Expression(seg).value();
-                if (!v)
-                    continue;
-                ++terms;
-                if (!firstValue)
-                    firstValue = v;
-                EXPECT_NEAR(*v, *firstValue, 1e-6) << line.toStdString() << " at " << seg.toStdString();
-                last = v;
-            }
-            worked = std::max(worked, terms);
-        }
+        const Working w = checkWorking(line, line.mid(number.size()).chopped(1), {QStringLiteral("（元）")});
         // Part (1) carries a balance over unchanged; the others compute it.
         if (p > 0) {
-            EXPECT_GE(worked, 2) << line.toStdString() << ": the figure is not worked out";
+            EXPECT_GE(w.mostTerms, 2) << line.toStdString() << ": the figure is not worked out";
         }
         const QuestionRecord* k = element(61 + p);
-        ASSERT_TRUE(k && k->hasKey && last) << at(61 + p);
-        EXPECT_EQ(QString::number(std::llround(*last)), k->key) << line.toStdString();
+        ASSERT_TRUE(k && k->hasKey && w.last) << at(61 + p);
+        EXPECT_EQ(QString::number(std::llround(*w.last)), k->key) << line.toStdString();
     }
 }
 
-// Every key could be entered on the journal-entry page: accounts picked from
-// the list, debits first, no more lines than the part has, and each entry balances.
 TEST(AccountingBasicsPaper5, EntryKeysUsePickedAccountsAndBalance)
 {
     forms::testing::resetAll();
-    ASSERT_EQ(exam::accountPickList().size(), 79);
-    const QSet<QString> accounts = pickableAccounts();
-    ASSERT_EQ(accounts.size(), 74);
-    const int maxLines[5] = {5, 6, 5, 6, 8};
-    for (int p = 0; p < 5; ++p) {
-        const QuestionRecord* r = element(66 + p);
-        ASSERT_TRUE(r && r->hasKey) << at(66 + p);
-        const std::vector<EntryLine> lines = parseEntry(r->key);
-        ASSERT_GE(lines.size(), 2u) << at(66 + p) << " " << r->key.toStdString();
-        EXPECT_LE(lines.size(), std::size_t(maxLines[p])) << at(66 + p);
-        qint64 debits = 0;
-        qint64 credits = 0;
-        bool creditSeen = false;
-        QString composed;
-        for (const EntryLine& l : lines) {
-            EXPECT_TRUE(accounts.contains(l.account)) << at(66 + p) << " " << l.account.toStdString();
-            EXPECT_FALSE(l.debit && creditSeen) << at(66 + p) << ": a debit line after a credit line";
-            creditSeen = creditSeen || !l.debit;
-            EXPECT_GT(l.amount, 0) << at(66 + p);
-            composed += (l.debit ? QStringLiteral("借") : QStringLiteral("贷")) + l.account + yuan(l.amount);
-            (l.debit ? debits : credits) += l.amount;
-        }
-        EXPECT_TRUE(lines.front().debit && !lines.back().debit) << at(66 + p);
-        EXPECT_EQ(debits, credits) << at(66 + p) << " " << r->key.toStdString();
-        // Amounts as the candidate types them: no trailing zero, no point for whole yuan.
-        EXPECT_EQ(composed, r->key) << at(66 + p);
-    }
+    expectEntryKeys(5, Amounts::Fen);
 }
 
 // The entries follow from the events' figures: price, tax and freight with
@@ -599,21 +350,9 @@ TEST(AccountingBasicsPaper5, EntryKeysUsePickedAccountsAndBalance)
 TEST(AccountingBasicsPaper5, EntryKeysFollowFromTheEvents)
 {
     forms::testing::resetAll();
-    const QuestionRecord* r = element(62);
-    ASSERT_TRUE(r && r->hasStem);
-    const QStringList ls = linesOf(r->stem);
-    ASSERT_EQ(ls.size(), 7);
-    EXPECT_TRUE(ls[0].endsWith(u'：')) << ls[0].toStdString();
-    for (int e = 1; e <= 5; ++e)
-        EXPECT_TRUE(ls[e].startsWith(QStringLiteral("（%1）").arg(e))) << ls[e].toStdString();
-    EXPECT_TRUE(ls[6].startsWith(QStringLiteral("要求："))) << ls[6].toStdString();
-    auto figures = [&](int line, const QString& pattern) {
-        const auto m = QRegularExpression(pattern).match(ls[line]);
-        std::vector<qint64> v;
-        for (int c = 1; m.hasMatch() && c <= m.lastCapturedIndex(); ++c)
-            v.push_back(fen(m.captured(c)).value_or(-1));
-        return v;
-    };
+    QStringList ls;
+    ASSERT_NO_FATAL_FAILURE(readEventStem(5, 7, &ls));
+    auto figures = [&](int line, const QString& pattern) { return figuresIn(ls[line], pattern, Amounts::Fen); };
     const auto purchase = figures(1, QStringLiteral("注明价款(\\d+)元，增值税税额(\\d+)元；另取得货物运输业增值税专用发票，注明运费(\\d+)元，增值税税额([0-9.]+)元。材料已验收入库，全部款项尚未支付"));
     const auto issue = figures(2, QStringLiteral("生产甲产品耗用(\\d+)元，车间一般耗用(\\d+)元"));
     const auto depreciation = figures(3, QStringLiteral("生产车间使用的固定资产折旧(\\d+)元，行政管理部门使用的固定资产折旧(\\d+)元"));
@@ -644,47 +383,12 @@ TEST(AccountingBasicsPaper5, EntryKeysFollowFromTheEvents)
 }
 
 // Analysis 62: each part opens with its explanation line, then the entry as
-// the analysis window lays it out; its lines are the key's lines in order,
-// the tax sub-account written out in full. One credit line writes its colon
-// full-width, as the paper always has.
+// the analysis window lays it out; the tax sub-account is written out in
+// full. One credit line writes its colon full-width, as the paper always has.
 TEST(AccountingBasicsPaper5, ReferenceEntriesMatchTheKeys)
 {
     forms::testing::resetAll();
-    const QuestionRecord* r = element(62);
-    ASSERT_TRUE(r && r->hasAnalysis);
-    const QStringList ls = linesOf(r->analysis);
-    const QRegularExpression entryLine(QStringLiteral("^( {5}借:| {8}贷[:：]| {8}| {11})(\\S+) +([0-9]+(?:\\.[0-9]+)?)$"));
-    qsizetype n = 0;
-    int wideColons = 0;
-    for (int p = 0; p < 5; ++p) {
-        const QuestionRecord* k = element(66 + p);
-        ASSERT_TRUE(k && k->hasKey) << at(66 + p);
-        const std::vector<EntryLine> key = parseEntry(k->key);
-        ASSERT_LT(n, ls.size());
-        EXPECT_TRUE(ls[n].startsWith(QStringLiteral("（%1）").arg(p + 1))) << ls[n].toStdString();
-        EXPECT_TRUE(ls[n].endsWith(u'：')) << ls[n].toStdString();
-        ++n;
-        for (std::size_t j = 0; j < key.size(); ++j, ++n) {
-            ASSERT_LT(n, ls.size()) << "part " << p + 1;
-            const auto m = entryLine.match(ls[n]);
-            ASSERT_TRUE(m.hasMatch()) << ls[n].toStdString();
-            QString lead = m.captured(1);
-            if (lead.endsWith(QStringLiteral("贷："))) {
-                ++wideColons;
-                lead = lead.chopped(1) + u':';
-            }
-            const bool first = j == 0 || key[j - 1].debit != key[j].debit;
-            const QString want = key[j].debit ? (first ? QStringLiteral("     借:") : QStringLiteral("        "))
-                                              : (first ? QStringLiteral("        贷:") : QStringLiteral("           "));
-            EXPECT_EQ(lead, want) << ls[n].toStdString();
-            const QString account = m.captured(2);
-            EXPECT_TRUE(account == key[j].account || account.endsWith(QStringLiteral("（%1）").arg(key[j].account)))
-                << ls[n].toStdString() << " for " << key[j].account.toStdString();
-            EXPECT_EQ(fen(m.captured(3)).value_or(-1), key[j].amount) << ls[n].toStdString();
-        }
-    }
-    EXPECT_EQ(n, ls.size());
-    EXPECT_EQ(wideColons, 1);
+    expectReferenceEntries(5, Amounts::Fen, {.wideColons = 1});
 }
 
 } // namespace
