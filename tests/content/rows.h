@@ -59,6 +59,17 @@ class OutlineRowTest : public ::testing::TestWithParam<OutlineRow> {};
 class SyllabusRowTest : public ::testing::TestWithParam<SyllabusRow> {};
 
 // A stem without its "i." number, the text the repeat checks compare.
+// The display sizes every regulations multiple-choice set of chapters 3 to 5 keeps to.
+inline const std::vector<Bounds>& regulationsMultipleChoiceLengths()
+{
+    static const std::vector<Bounds> bounds = {
+        {.field = Field::Stem, .min = 11, .max = 225},
+        {.field = Field::Options, .min = 6, .max = 63},
+        {.field = Field::Analysis, .min = 15, .max = 307},
+    };
+    return bounds;
+}
+
 inline QString stemBody(const QuestionRecord& r)
 {
     const QString prefix = QString::number(r.index) + QLatin1Char('.');

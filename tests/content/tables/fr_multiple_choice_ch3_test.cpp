@@ -18,12 +18,7 @@ using namespace content_rows;
 
 namespace {
 
-// The display sizes of every multiple-choice set of chapters 3 to 5.
-const std::vector<Bounds> kLengths = {
-    {.field = Field::Stem, .min = 11, .max = 225},
-    {.field = Field::Options, .min = 6, .max = 63},
-    {.field = Field::Analysis, .min = 15, .max = 307},
-};
+const std::vector<Bounds>& kLengths = regulationsMultipleChoiceLengths();
 
 const PracticeKey kOverview = {.subject = FinancialRegulations, .type = MultipleChoice, .chapter = 3, .section = 0};
 const PracticeKey kTaxes = {.subject = FinancialRegulations, .type = MultipleChoice, .chapter = 3, .section = 1};

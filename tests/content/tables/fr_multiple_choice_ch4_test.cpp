@@ -22,12 +22,7 @@ using namespace content_rows;
 
 namespace {
 
-// The display sizes the chapter 3 to 5 sets keep to.
-const std::vector<Bounds> kLengths = {
-    {.field = Field::Stem, .min = 11, .max = 225},
-    {.field = Field::Options, .min = 6, .max = 63},
-    {.field = Field::Analysis, .min = 15, .max = 307},
-};
+const std::vector<Bounds>& kLengths = regulationsMultipleChoiceLengths();
 
 constexpr PracticeKey key(int chapter, int section)
 {
