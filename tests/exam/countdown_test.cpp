@@ -78,3 +78,39 @@ TEST_F(CountdownTest, eachPaperStartsAFreshClock)
     time.advanceSeconds(1);
     EXPECT_EQ(clock(), "0:59:59");
 }
+
+// A paper sets up its own pages only: the other subject's pages stay
+// unloaded through the start, the hand-in, the redo and the review.
+TEST_F(CountdownTest, aPaperLoadsNoPageOfAnotherPaper)
+{
+    ft::FakeClock time;
+    const struct {
+        int subject;
+        QStringList own, foreign;
+    } rows[] = {
+        {FinancialRegulations, {"Form16", "Form67", "Form68", "Form136"}, {"Form69", "Form72"}},
+        {AccountingBasics, {"Form16", "Form67", "Form68", "Form69", "Form72"}, {"Form136"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.subject);
+        ft::resetAll();
+        start(r.subject, Exam);
+        const auto check = [&](const char* when) {
+            for (const QString& n : r.own)
+                EXPECT_TRUE(isLoadedNamed(n)) << n.toStdString() << " " << when;
+            for (const QString& n : r.foreign)
+                EXPECT_FALSE(isLoadedNamed(n)) << n.toStdString() << " " << when;
+            EXPECT_EQ(ft::visibleNames().contains("Form69") || ft::visibleNames().contains("Form72"), false) << when;
+        };
+        check("after the start");
+        time.advanceSeconds(2);
+        ASSERT_TRUE(ft::click(page().Command1));
+        ASSERT_TRUE(ft::click(form<shell::ResultSheet>().Command1)); // redo
+        check("after the redo");
+        ASSERT_TRUE(ft::click(page().Command1));
+        ASSERT_TRUE(ft::click(form<shell::ResultSheet>().Command3)); // review
+        check("after the review");
+        EXPECT_EQ(page().Command1.caption(), "返回");
+        EXPECT_EQ(clock(), "0:59:58") << "the clock runs on through the review";
+    }
+}
