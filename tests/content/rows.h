@@ -17,9 +17,13 @@
 
 #include "content/validation.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -59,21 +63,67 @@ class OutlineRowTest : public ::testing::TestWithParam<OutlineRow> {};
 class SyllabusRowTest : public ::testing::TestWithParam<SyllabusRow> {};
 
 // A stem without its "i." number, the text the repeat checks compare.
-// The display sizes every regulations multiple-choice set of chapters 3 to 5 keeps to.
-inline const std::vector<Bounds>& regulationsMultipleChoiceLengths()
+// The display sizes a regulations practice bank keeps to, by question type
+// and chapter group (chapters 1 and 2, chapters 3 to 5).
+inline const std::vector<Bounds>& regulationsLengths(QuestionType type, int chapter)
 {
-    static const std::vector<Bounds> bounds = {
+    static const std::vector<Bounds> singleEarly = {
+        {.field = Field::Stem, .min = 13, .max = 120},
+        {.field = Field::Options, .min = 5, .max = 84},
+        {.field = Field::Analysis, .min = 12, .max = 297},
+    };
+    static const std::vector<Bounds> singleLate = {
+        {.field = Field::Stem, .min = 12, .max = 129},
+        {.field = Field::Options, .min = 5, .max = 80},
+        {.field = Field::Analysis, .min = 12, .max = 346},
+    };
+    static const std::vector<Bounds> multipleLate = {
         {.field = Field::Stem, .min = 11, .max = 225},
         {.field = Field::Options, .min = 6, .max = 63},
         {.field = Field::Analysis, .min = 15, .max = 307},
     };
-    return bounds;
+    static const std::vector<Bounds> trueFalse = {
+        {.field = Field::Stem, .min = 12, .max = 100},
+        {.field = Field::Analysis, .min = 11, .max = 246},
+    };
+    static const std::vector<Bounds> none;
+    switch (type) {
+    case QuestionType::SingleChoice: return chapter <= 2 ? singleEarly : singleLate;
+    case QuestionType::MultipleChoice: return chapter <= 2 ? none : multipleLate;
+    case QuestionType::TrueFalse: return trueFalse;
+    default: return none;
+    }
 }
 
 inline QString stemBody(const QuestionRecord& r)
 {
     const QString prefix = QString::number(r.index) + QLatin1Char('.');
     return r.stem.startsWith(prefix) ? r.stem.mid(prefix.size()) : r.stem;
+}
+
+// Across the sections 0 to `lastSection` of one chapter of a regulations
+// bank, no stem (without its number) and no analysis stands twice, but for the
+// copies listed as (section, item).
+inline void expectNoUnlistedRepeats(QuestionType type, int chapter, int lastSection,
+                                    const QSet<std::pair<int, int>>& copies = {})
+{
+    QHash<QString, QString> stems;
+    QHash<QString, QString> analyses;
+    for (int section = 0; section <= lastSection; ++section) {
+        const QuestionSet* s = questionSet(FinancialRegulations, type, chapter, section);
+        ASSERT_TRUE(s) << "section " << section;
+        for (const QuestionRecord& r : s->items) {
+            if (copies.contains({section, r.index}))
+                continue;
+            const QString where = QStringLiteral("%1-%2 item %3").arg(chapter).arg(section).arg(r.index);
+            const QString stem = stemBody(r);
+            EXPECT_FALSE(stems.contains(stem)) << where.toStdString() << " repeats " << stems.value(stem).toStdString();
+            EXPECT_FALSE(analyses.contains(r.analysis))
+                << where.toStdString() << " repeats the analysis of " << analyses.value(r.analysis).toStdString();
+            stems.insert(stem, where);
+            analyses.insert(r.analysis, where);
+        }
+    }
 }
 
 } // namespace content_rows

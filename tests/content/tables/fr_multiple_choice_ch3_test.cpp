@@ -18,7 +18,7 @@ using namespace content_rows;
 
 namespace {
 
-const std::vector<Bounds>& kLengths = regulationsMultipleChoiceLengths();
+const std::vector<Bounds>& kLengths = regulationsLengths(QuestionType::MultipleChoice, 3);
 
 const PracticeKey kOverview = {.subject = FinancialRegulations, .type = MultipleChoice, .chapter = 3, .section = 0};
 const PracticeKey kTaxes = {.subject = FinancialRegulations, .type = MultipleChoice, .chapter = 3, .section = 1};

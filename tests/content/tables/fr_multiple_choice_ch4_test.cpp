@@ -22,7 +22,7 @@ using namespace content_rows;
 
 namespace {
 
-const std::vector<Bounds>& kLengths = regulationsMultipleChoiceLengths();
+const std::vector<Bounds>& kLengths = regulationsLengths(QuestionType::MultipleChoice, 4);
 
 constexpr PracticeKey key(int chapter, int section)
 {

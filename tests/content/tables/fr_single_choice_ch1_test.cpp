@@ -14,11 +14,7 @@ using namespace content_rows;
 namespace {
 
 // The display sizes every set of the chapter keeps to.
-const std::vector<Bounds> kLengths = {
-    {.field = Field::Stem, .min = 13, .max = 120},
-    {.field = Field::Options, .min = 0, .max = 84},
-    {.field = Field::Analysis, .min = 12, .max = 297},
-};
+const std::vector<Bounds>& kLengths = regulationsLengths(QuestionType::SingleChoice, 1);
 
 const std::vector<PracticeRow> kChapterOne = {
     // 1-0 会计法律制度的概念与构成
@@ -136,21 +132,7 @@ TEST(FinancialRegulationsSingleChoiceChapter1, RewordedItemAsksInOtherWordsWithO
 TEST(FinancialRegulationsSingleChoiceChapter1, NoQuestionOrAnalysisComesTwice)
 {
     forms::testing::resetAll();
-    QHash<QString, QString> stems;
-    QHash<QString, QString> analyses;
-    for (int section = 0; section <= 5; ++section) {
-        const QuestionSet* s = chapterOneSet(section);
-        ASSERT_TRUE(s) << "section " << section;
-        for (const QuestionRecord& r : s->items) {
-            const QString where = QStringLiteral("1-%1 item %2").arg(section).arg(r.index);
-            const QString stem = stemBody(r);
-            EXPECT_FALSE(stems.contains(stem)) << where.toStdString() << " repeats " << stems.value(stem).toStdString();
-            EXPECT_FALSE(analyses.contains(r.analysis))
-                << where.toStdString() << " repeats the analysis of " << analyses.value(r.analysis).toStdString();
-            stems.insert(stem, where);
-            analyses.insert(r.analysis, where);
-        }
-    }
+    expectNoUnlistedRepeats(SingleChoice, 1, 5);
 }
 
 } // namespace

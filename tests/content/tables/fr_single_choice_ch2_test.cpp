@@ -15,7 +15,7 @@ using namespace content_rows;
 namespace {
 
 // Every set of the chapter shares the item form and the display's size bounds.
-const std::vector<Bounds> kLengths = {{Field::Stem, 13, 120}, {Field::Options, 5, 84}, {Field::Analysis, 12, 297}};
+const std::vector<Bounds>& kLengths = regulationsLengths(QuestionType::SingleChoice, 2);
 
 } // namespace
 

@@ -14,11 +14,7 @@ using namespace content_rows;
 
 namespace {
 
-const std::vector<Bounds> kLengths = {
-    {.field = Field::Stem, .min = 12, .max = 129},
-    {.field = Field::Options, .min = 5, .max = 80},
-    {.field = Field::Analysis, .min = 12, .max = 346},
-};
+const std::vector<Bounds>& kLengths = regulationsLengths(QuestionType::SingleChoice, 3);
 
 const PracticeKey kTaxAdministration = {.subject = FinancialRegulations, .type = SingleChoice, .chapter = 3, .section = 2};
 const PracticeKey kEthicsNorms = {.subject = FinancialRegulations, .type = SingleChoice, .chapter = 5, .section = 1};

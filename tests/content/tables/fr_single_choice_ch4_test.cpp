@@ -15,11 +15,7 @@ using namespace content_rows;
 
 namespace {
 
-const std::vector<Bounds> kLengths = {
-    {.field = Field::Stem, .min = 12, .max = 129},
-    {.field = Field::Options, .min = 5, .max = 80},
-    {.field = Field::Analysis, .min = 12, .max = 346},
-};
+const std::vector<Bounds>& kLengths = regulationsLengths(QuestionType::SingleChoice, 4);
 
 const PracticeKey kEthicsBuilding = {.subject = FinancialRegulations, .type = SingleChoice, .chapter = 5, .section = 3};
 const PracticeKey kEthicsChecks = {.subject = FinancialRegulations, .type = SingleChoice, .chapter = 5, .section = 4};

@@ -18,10 +18,7 @@ using namespace content_rows;
 namespace {
 
 // The display sizes of the whole true/false bank.
-const std::vector<Bounds> kLengths = {
-    {.field = Field::Stem, .min = 12, .max = 100},
-    {.field = Field::Analysis, .min = 11, .max = 246},
-};
+const std::vector<Bounds>& kLengths = regulationsLengths(QuestionType::TrueFalse, 1);
 
 // A true/false item has no options, so copies compare these.
 const std::vector<Field> kItemFields = {Field::Stem, Field::Key, Field::Analysis};
@@ -154,23 +151,7 @@ TEST(FinancialRegulationsTrueFalseChapter1, NoUnlistedStatementOrAnalysisComesTw
     for (const SharedRun& run : kSharedRuns)
         for (int i = run.first; i <= run.last; ++i)
             copies.insert({run.b, i});
-    QHash<QString, QString> stems;
-    QHash<QString, QString> analyses;
-    for (int j = 0; j <= 5; ++j) {
-        const QuestionSet* s = chapterOneSet(j);
-        ASSERT_TRUE(s) << "section " << j;
-        for (const QuestionRecord& r : s->items) {
-            if (copies.contains({j, r.index}))
-                continue;
-            const QString where = QStringLiteral("1-%1 item %2").arg(j).arg(r.index);
-            const QString stem = stemBody(r);
-            EXPECT_FALSE(stems.contains(stem)) << where.toStdString() << " repeats " << stems.value(stem).toStdString();
-            EXPECT_FALSE(analyses.contains(r.analysis))
-                << where.toStdString() << " repeats the analysis of " << analyses.value(r.analysis).toStdString();
-            stems.insert(stem, where);
-            analyses.insert(r.analysis, where);
-        }
-    }
+    expectNoUnlistedRepeats(TrueFalse, 1, 5, copies);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ using namespace content_rows;
 namespace {
 
 // The statement box and the analysis box bound every set of the bank alike.
-const std::vector<Bounds> kLengths = {{Field::Stem, 12, 100}, {Field::Analysis, 11, 246}};
+const std::vector<Bounds>& kLengths = regulationsLengths(QuestionType::TrueFalse, 2);
 
 } // namespace
 

@@ -15,10 +15,7 @@ using namespace content_rows;
 
 namespace {
 
-const std::vector<Bounds> kLengths = {
-    {.field = Field::Stem, .min = 12, .max = 100},
-    {.field = Field::Analysis, .min = 11, .max = 246},
-};
+const std::vector<Bounds>& kLengths = regulationsLengths(QuestionType::TrueFalse, 3);
 
 const PracticeKey kTaxOverview = {.subject = FinancialRegulations, .type = TrueFalse, .chapter = 3, .section = 0};
 const PracticeKey kMainTaxes = {.subject = FinancialRegulations, .type = TrueFalse, .chapter = 3, .section = 1};

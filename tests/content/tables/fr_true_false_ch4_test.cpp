@@ -16,10 +16,7 @@ using namespace content_rows;
 
 namespace {
 
-const std::vector<Bounds> kLengths = {
-    {.field = Field::Stem, .min = 12, .max = 100},
-    {.field = Field::Analysis, .min = 11, .max = 246},
-};
+const std::vector<Bounds>& kLengths = regulationsLengths(QuestionType::TrueFalse, 4);
 
 // A true/false item has no options, so a repeat compares only what it writes.
 const std::vector<Field> kWritten = {Field::Stem, Field::Key, Field::Analysis};
